@@ -1,0 +1,7 @@
+#include "permissions.hpp"
+
+namespace tallyra {
+
+PagePermissions buildPagePermissions() { return {}; }
+
+}  // namespace tallyra

@@ -1,0 +1,9 @@
+#include "update.hpp"
+
+namespace tallyra {
+
+void spawnUpdateCheck(shell::AppHandle, bool) {}
+
+void delayedUpdateCheck(shell::AppHandle) {}
+
+}  // namespace tallyra
