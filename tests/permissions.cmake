@@ -3,3 +3,21 @@ tallyra_unit_test(permissions_unit_tests
   SOURCES unit/permissions_catalogue_test.cpp unit/permissions_judge_test.cpp
           unit/permissions_message_test.cpp
   LIBRARIES tallyra_shell_api tallyra_documents_product)
+
+# End to end in the real web view under Xvfb: a host program whose page probes the bridge, and
+# the product program with the placeholder interface.
+tallyra_document_table(tallyra_documents_bridge_fixture "${CMAKE_CURRENT_SOURCE_DIR}/e2e/bridge_fixture")
+tallyra_host_program(tallyra_bridge_fixture tallyra_documents_bridge_fixture)
+
+foreach(mode fixture placeholder)
+  if(mode STREQUAL fixture)
+    set(program $<TARGET_FILE:tallyra_bridge_fixture>)
+  else()
+    set(program $<TARGET_FILE:tallyra>)
+  endif()
+  add_test(NAME bridge_e2e_${mode}
+           COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" dbus-run-session --
+                   bash "${CMAKE_CURRENT_SOURCE_DIR}/e2e/bridge_run.sh" ${mode} ${program}
+                   "${TALLYRA_FRONTEND_DIR}")
+  set_tests_properties(bridge_e2e_${mode} PROPERTIES LABELS e2e TIMEOUT 240)
+endforeach()
