@@ -21,3 +21,17 @@ foreach(mode fixture placeholder)
                    "${TALLYRA_FRONTEND_DIR}")
   set_tests_properties(bridge_e2e_${mode} PROPERTIES LABELS e2e TIMEOUT 240)
 endforeach()
+
+# Fuzzing the message the bridge receives: a bounded, repeatable run in every build, and a
+# libFuzzer target when the build asks for one (TALLYRA_FUZZ, with clang).
+tallyra_unit_test(permissions_fuzz_tests
+  SOURCES unit/permissions_message_fuzz.cpp unit/permissions_message_fuzz_test.cpp
+  LIBRARIES tallyra_shell_api)
+if(TALLYRA_FUZZ)
+  add_executable(bridge_message_fuzzer unit/permissions_message_fuzz.cpp)
+  target_compile_definitions(bridge_message_fuzzer PRIVATE TALLYRA_LIBFUZZER)
+  target_compile_options(bridge_message_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(bridge_message_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(bridge_message_fuzzer PRIVATE tallyra_shell_api)
+  tallyra_warnings(bridge_message_fuzzer)
+endif()
