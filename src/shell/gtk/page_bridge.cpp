@@ -63,10 +63,16 @@ std::string fill(std::string_view script, std::string_view marker, std::string_v
   return text;
 }
 
+// The scripts go into the top frame of pages on the shell's own scheme only. A frame of another
+// origin inside the page gets neither the key nor the replaced functions, and neither does a
+// remote page the window might be navigated to: nothing can be granted to it, so it has no use
+// for the key. Whatever such a page posts to the message handler carries no key and is dropped.
 void addTopFrameScript(WebKitUserContentManager* manager, const std::string& source) {
+  const std::string pattern = std::string(kAppScheme) + "://*/*";
+  const char* const allowed[] = {pattern.c_str(), nullptr};
   WebKitUserScript* script =
       webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowed, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
 }
@@ -167,8 +173,6 @@ class Bridge {
 
 void installPageBridge(WebKitUserContentManager* manager, WebKitWebView* view,
                        const BridgeSettings& settings) {
-  // The bridge and the dialog script go into the top frame only: a frame of another origin
-  // inside the page gets neither the key nor the replaced functions, and its calls are dropped.
   std::string key = nlohmann::json(settings.runKey).dump();
   std::string bridge = fill(fill(kBridgeScript, "@KEY@", key), "@HANDLER@", kHandlerName);
   addTopFrameScript(manager, bridge);
