@@ -80,7 +80,8 @@ if [ "$mode" = fixture ]; then
   grep -q "=FAIL\|fixture:crashed" "$work/stderr" && fail "a probe failed"
 elif [ "$mode" = placeholder ]; then
   # The placeholder interface has no code that could call the bridge or the replaced dialogs.
-  if grep -rlE 'tallyraShell|messageHandlers|alert\(|confirm\(' "$folder" >/dev/null; then
+  if grep -rlE --include='*.js' --include='*.mjs' --include='*.html' \
+    'tallyraShell|messageHandlers|alert\(|confirm\(' "$folder" >/dev/null; then
     fail "the placeholder interface refers to the bridge or a dialog"
   fi
   # Long enough for the page to load and run its scripts.

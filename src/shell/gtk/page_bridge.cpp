@@ -4,10 +4,11 @@
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <vector>
 
 #include "documents.hpp"
+#include "fatal.hpp"
 #include "permissions.hpp"
-#include "shell/gtk/glib_ptr.hpp"
 #include "shell/page_message.hpp"
 
 namespace tallyra::shell::gtk {
@@ -15,6 +16,10 @@ namespace tallyra::shell::gtk {
 namespace {
 
 constexpr char kHandlerName[] = "tallyraBridge";
+
+// The schemes the shell answers itself: pages on them are local callers, and only they get the
+// bridge script. The app origin's scheme is the only one this shell registers.
+constexpr std::string_view kLocalSchemes[] = {kAppScheme};
 
 // A dropped call must never settle, yet WebKit answers a reply object that is released unanswered
 // with `undefined`. The bridge therefore keeps the reply objects of dropped calls. A page that
@@ -63,16 +68,20 @@ std::string fill(std::string_view script, std::string_view marker, std::string_v
   return text;
 }
 
-// The scripts go into the top frame of pages on the shell's own scheme only. A frame of another
+// The scripts go into the top frame of pages on the shell's own schemes only. A frame of another
 // origin inside the page gets neither the key nor the replaced functions, and neither does a
-// remote page the window might be navigated to: nothing can be granted to it, so it has no use
-// for the key. Whatever such a page posts to the message handler carries no key and is dropped.
+// remote page the window might be navigated to: this program grants nothing to any page, so a
+// remote page has no use for the key (a grant that named a remote address would have to add its
+// pattern here). Whatever such a page posts to the message handler carries no key and is dropped.
 void addTopFrameScript(WebKitUserContentManager* manager, const std::string& source) {
-  const std::string pattern = std::string(kAppScheme) + "://*/*";
-  const char* const allowed[] = {pattern.c_str(), nullptr};
+  std::vector<std::string> patterns;
+  for (std::string_view scheme : kLocalSchemes) patterns.push_back(std::string(scheme) + "://*/*");
+  std::vector<const char*> allowed;
+  for (const std::string& pattern : patterns) allowed.push_back(pattern.c_str());
+  allowed.push_back(nullptr);
   WebKitUserScript* script =
       webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowed, nullptr);
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowed.data(), nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
 }
@@ -80,8 +89,7 @@ void addTopFrameScript(WebKitUserContentManager* manager, const std::string& sou
 // One web view's end of the bridge. It lives as long as the view's content manager.
 class Bridge {
  public:
-  Bridge(WebKitWebView* view, const BridgeSettings& settings)
-      : view_(view), settings_(settings), local_{kAppScheme} {
+  Bridge(WebKitWebView* view, const BridgeSettings& settings) : view_(view), settings_(settings) {
     g_object_add_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
   }
   ~Bridge() {
@@ -108,7 +116,7 @@ class Bridge {
     }
     caller.windowLabel = settings_.windowLabel;
     caller.webviewLabel = settings_.webviewLabel;
-    BridgeRun run{settings_.runKey, local_};
+    BridgeRun run{settings_.runKey, kLocalSchemes};
     PageCall call = decodePageMessage(messageText(value));
     Judgement judged = judgePageCall(call, caller, run, settings_.config->pagePermissions);
 
@@ -140,8 +148,9 @@ class Bridge {
   // nothing for the page in this program, so every fetch finds nothing.
   static void answerAccepted(const std::string& command, WebKitScriptMessageReply* reply) {
     if (command == kDataChannelFetch) {
-      webkit_script_message_reply_return_error_message(
-          reply, "command shell:data-channel|fetch: no data is queued for this page");
+      std::string message =
+          "command " + std::string(kDataChannelFetch) + ": no data is queued for this page";
+      webkit_script_message_reply_return_error_message(reply, message.c_str());
       return;
     }
     std::string message = "command " + command + " does not exist";
@@ -165,7 +174,6 @@ class Bridge {
 
   WebKitWebView* view_;
   BridgeSettings settings_;
-  std::string_view local_[1];
   std::deque<WebKitScriptMessageReply*> held_;
 };
 
@@ -181,7 +189,7 @@ void installPageBridge(WebKitUserContentManager* manager, WebKitWebView* view,
 
   if (!webkit_user_content_manager_register_script_message_handler_with_reply(manager, kHandlerName,
                                                                               nullptr))
-    return;
+    fatalStop("page bridge: the message handler cannot be registered");
   auto* state = new Bridge(view, settings);
   g_object_set_data_full(G_OBJECT(manager), "tallyra-page-bridge", state, Bridge::destroy);
   std::string signal = std::string("script-message-with-reply-received::") + kHandlerName;
