@@ -17,7 +17,7 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" \
   xvfb-run -a -s "-screen 0 1600x1200x24" dbus-run-session -- bash -c '
-    build/src/tallyra &
+    build/src/tallyra 2>"$2" &
     host=$!
     for _ in $(seq 1 60); do
       if xdotool search --onlyvisible --name "^Tallyra$" >/dev/null 2>&1; then break; fi
@@ -27,5 +27,10 @@ XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" \
     import -window root "$1"
     kill "$host"
     wait "$host" 2>/dev/null || true
-  ' run "$shot"
+  ' run "$shot" "$scratch/host-stderr" 2>/dev/null
+# The session bus and Xvfb are noisy on their own; show only what the host itself wrote.
+if [ -s "$scratch/host-stderr" ]; then
+  echo "The host wrote to standard error:"
+  cat "$scratch/host-stderr"
+fi
 echo "Screenshot saved to $shot"
