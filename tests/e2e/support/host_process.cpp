@@ -219,6 +219,17 @@ std::optional<std::pair<int, int>> XServer::maximumSize(Window window) const {
   return std::pair{hints.max_width, hints.max_height};
 }
 
+unsigned long XServer::pixel(Window window, int x, int y) const {
+  // Read from the screen, as a screenshot does: windows drawn with OpenGL read back black.
+  WindowGeometry place = geometry(window);
+  XImage* image = XGetImage(display_, DefaultRootWindow(display_), place.x + x, place.y + y, 1, 1,
+                            AllPlanes, ZPixmap);
+  if (!image) return 0;
+  unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFF;
+  XDestroyImage(image);
+  return value;
+}
+
 void XServer::requestClose(Window window) const {
   XEvent event{};
   event.xclient.type = ClientMessage;

@@ -83,6 +83,8 @@ class XServer {
   // Minimum and maximum sizes from WM_NORMAL_HINTS, when the window sets them.
   std::optional<std::pair<int, int>> minimumSize(Window window) const;
   std::optional<std::pair<int, int>> maximumSize(Window window) const;
+  // The colour of one pixel of the window, as 0xRRGGBB.
+  unsigned long pixel(Window window, int x, int y) const;
   // Asks the window to close, as a window manager does when the user clicks its close button.
   void requestClose(Window window) const;
 
