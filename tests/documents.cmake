@@ -20,3 +20,16 @@ add_test(NAME app_origin_e2e
 set_tests_properties(app_origin_e2e PROPERTIES
   LABELS e2e TIMEOUT 300
   ENVIRONMENT "TALLYRA_E2E_APP_ORIGIN_HOST=$<TARGET_FILE:tallyra-e2e-app-origin>")
+
+tallyra_unit_test(documents_request_test SOURCES unit/documents_request_test.cpp
+                  LIBRARIES tallyra_core)
+tallyra_unit_test(documents_media_type_test SOURCES unit/documents_media_type_test.cpp
+                  LIBRARIES tallyra_core)
+
+# The build tool's output for a fixture folder, generated like the product's table.
+set(documents_fixture "${CMAKE_CURRENT_SOURCE_DIR}/unit/documents_fixture")
+tallyra_document_table(tallyra_documents_tool_fixture "${documents_fixture}")
+tallyra_unit_test(documents_tool_test SOURCES unit/documents_tool_test.cpp
+                  LIBRARIES tallyra_core tallyra_documents_tool_fixture)
+target_compile_definitions(documents_tool_test PRIVATE
+                           TALLYRA_DOCUMENTS_FIXTURE="${documents_fixture}")
