@@ -7,20 +7,13 @@ tallyra_unit_test(permissions_unit_tests
 # End to end in the real web view under Xvfb: a host program whose page probes the bridge, and
 # the product program with the placeholder interface.
 tallyra_document_table(tallyra_documents_bridge_fixture "${CMAKE_CURRENT_SOURCE_DIR}/e2e/bridge_fixture")
-tallyra_host_program(tallyra_bridge_fixture tallyra_documents_bridge_fixture)
-
-foreach(mode fixture placeholder)
-  if(mode STREQUAL fixture)
-    set(program $<TARGET_FILE:tallyra_bridge_fixture>)
-  else()
-    set(program $<TARGET_FILE:tallyra>)
-  endif()
-  add_test(NAME bridge_e2e_${mode}
-           COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" dbus-run-session --
-                   bash "${CMAKE_CURRENT_SOURCE_DIR}/e2e/bridge_run.sh" ${mode} ${program}
-                   "${TALLYRA_FRONTEND_DIR}")
-  set_tests_properties(bridge_e2e_${mode} PROPERTIES LABELS e2e TIMEOUT 240)
-endforeach()
+tallyra_host_program(tallyra-e2e-bridge tallyra_documents_bridge_fixture)
+tallyra_e2e_test(bridge_e2e_test
+  SOURCES e2e/bridge_e2e_test.cpp e2e/bridge_windows.cpp
+  PROGRAM tallyra-e2e-bridge)
+target_compile_definitions(bridge_e2e_test PRIVATE
+  TALLYRA_PRODUCT="$<TARGET_FILE:tallyra>" TALLYRA_FRONTEND_DIR="${TALLYRA_FRONTEND_DIR}")
+add_dependencies(bridge_e2e_test tallyra)
 
 # Fuzzing the message the bridge receives: a bounded, repeatable run in every build, and a
 # libFuzzer target when the build asks for one (TALLYRA_FUZZ, with clang).
