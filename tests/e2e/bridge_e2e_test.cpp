@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -78,13 +77,15 @@ TEST(BridgeE2E, FixturePageIsRefusedDroppedAndShownNoBox) {
       << log;
   EXPECT_TRUE(contains(log, "dropped a call of fixture:frame-keyless: it carries no key\n"));
 
-  // Every line the bridge wrote is one of its own drop lines: no page text got in otherwise.
+  // Every line the bridge wrote is one of its own short, printable drop lines, whatever the
+  // hostile messages carried.
   std::istringstream lines(log);
-  const std::regex dropLine(R"(page bridge: dropped (a call|a call of [ -~]{1,67}): .*)");
-  for (std::string line; std::getline(lines, line);)
-    if (contains(line, "page bridge")) {
-      EXPECT_TRUE(std::regex_match(line, dropLine)) << line;
-    }
+  for (std::string line; std::getline(lines, line);) {
+    if (!contains(line, "page bridge")) continue;
+    EXPECT_EQ(line.rfind("page bridge: dropped a call", 0), 0u) << line;
+    EXPECT_LT(line.size(), 200u) << line;
+    for (char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << line;
+  }
 
   // Neither the refusals nor alert() and confirm() put a box on the screen, and the host lives on.
   EXPECT_EQ(visibleClientWindows().size(), 1u);
@@ -94,13 +95,13 @@ TEST(BridgeE2E, FixturePageIsRefusedDroppedAndShownNoBox) {
 // The placeholder interface never calls the bridge: none of its scripts or documents refers to
 // the bridge or to the replaced dialogs, and loading it makes the bridge write nothing.
 TEST(BridgeE2E, PlaceholderInterfaceMakesNoCall) {
-  const std::regex bridgeUse(R"(tallyraShell|messageHandlers|\balert\(|\bconfirm\()");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(TALLYRA_FRONTEND_DIR)) {
     std::string extension = entry.path().extension().string();
     if (extension != ".js" && extension != ".mjs" && extension != ".html") continue;
     std::ifstream file(entry.path());
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_FALSE(std::regex_search(text, bridgeUse)) << entry.path();
+    for (const char* use : {"tallyraShell", "messageHandlers", "alert(", "confirm("})
+      EXPECT_FALSE(contains(text, use)) << entry.path() << " uses " << use;
   }
 
   TempFolder home;
