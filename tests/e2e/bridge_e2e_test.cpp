@@ -56,9 +56,9 @@ TEST(BridgeE2E, FixturePageIsRefusedDroppedAndShownNoBox) {
   // with the error naming the command; the data-channel fetch answered that nothing is queued;
   // calls with a wrong or no key still pending after 3 seconds; hostile messages never answered
   // with a value; alert() and confirm() refused; the bridge function frozen and keyless in its
-  // source.
+  // source; a flood of keyless calls held only up to the bridge's bound.
   for (const char* probe : {"shape", "size", "message", "unknown", "fetch", "wrong-key", "no-key",
-                            "hostile", "alert", "confirm"})
+                            "hostile", "alert", "confirm", "flood"})
     EXPECT_TRUE(
         contains(log, std::string("dropped a call of fixture:") + probe + "=ok" + kMismatch))
         << probe;

@@ -106,6 +106,18 @@ async function probeFrame() {
              : "frame=FAIL " + JSON.stringify(said).slice(0, 30));
 }
 
+// A flood of keyless calls: the bridge holds the unanswered calls of a page only up to a bound,
+// past which the oldest is released with an error, while the newest stay unanswered.
+async function probeFlood() {
+  const calls = [];
+  for (let i = 0; i < 1100; ++i) calls.push(post({ command: "fixture:flood" }));
+  const first = await outcome(calls[0], 3000);
+  const last = await outcome(calls[calls.length - 1], 1000);
+  const ok = first.state === "rejected" && first.message === "page bridge: too many dropped calls" &&
+             last.state === "pending";
+  report(ok ? "flood=ok" : "flood=FAIL " + first.state + " " + last.state);
+}
+
 async function run() {
   const invoke = window.tallyraShell.invoke;
   await probeShape();
@@ -158,6 +170,7 @@ async function run() {
 
   await probeDialogs();
   await probeFrame();
+  await probeFlood();
   report("done");
 }
 
