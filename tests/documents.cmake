@@ -74,3 +74,7 @@ if(TALLYRA_FUZZ)
                    -max_total_time=30 -rss_limit_mb=2048)
   set_tests_properties(documents_fuzzer PROPERTIES LABELS fuzz TIMEOUT 120)
 endif()
+
+# The table the product embeds (TALLYRA_FRONTEND_DIR) as the host relies on it.
+tallyra_unit_test(documents_product_test SOURCES unit/documents_product_test.cpp
+                  LIBRARIES tallyra_core tallyra_documents_product)
