@@ -15,3 +15,11 @@ tallyra_unit_test(update_utf8_test
 tallyra_unit_test(update_feed_test
   SOURCES unit/update_feed_test.cpp
   LIBRARIES tallyra_update PkgConfig::HTTPLIB PkgConfig::ZLIB_PC)
+
+tallyra_unit_test(update_tls_test
+  SOURCES unit/update_tls_test.cpp
+  LIBRARIES tallyra_update PkgConfig::HTTPLIB PkgConfig::LIBSSL)
+
+tallyra_unit_test(update_check_test
+  SOURCES unit/update_check_test.cpp
+  LIBRARIES tallyra_update tallyra_documents_product PkgConfig::HTTPLIB)
