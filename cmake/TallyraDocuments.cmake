@@ -13,10 +13,15 @@ function(tallyra_document_table name folder)
   # CONFIGURE_DEPENDS checks the listing again at every build, so added and removed files count.
   file(GLOB_RECURSE inputs CONFIGURE_DEPENDS LIST_DIRECTORIES false "${folder}/*")
   set(output "${CMAKE_CURRENT_BINARY_DIR}/generated/${name}.cpp")
+  # A removed file changes no input's time stamp, but it changes this listing, which is rewritten
+  # only when its content differs.
+  set(listing "${CMAKE_CURRENT_BINARY_DIR}/generated/${name}.files")
+  string(REPLACE ";" "\n" listing_text "${inputs}")
+  file(CONFIGURE OUTPUT "${listing}" CONTENT "${listing_text}\n" @ONLY)
   add_custom_command(
     OUTPUT "${output}"
     COMMAND embed_documents "${folder}" "${output}"
-    DEPENDS embed_documents ${inputs}
+    DEPENDS embed_documents "${listing}" ${inputs}
     COMMENT "Embedding the documents of ${folder}"
     VERBATIM)
   # Document tables are object libraries: their objects always reach the program, whatever the

@@ -8,7 +8,7 @@ packages=(
   libgtk-4-dev libwebkitgtk-6.0-dev libcurl4-openssl-dev nlohmann-json3-dev libbrotli-dev
   libssl-dev openssl ca-certificates libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth xdotool x11-utils dbus dbus-x11 imagemagick
+  xdg-utils xvfb xauth xdotool x11-utils dbus dbus-x11 imagemagick
   python3
 )
 

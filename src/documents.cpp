@@ -93,6 +93,20 @@ ptrdiff_t utf8Sequence(std::span<const uint8_t> bytes) {
   return static_cast<ptrdiff_t>(length);
 }
 
+bool isValidUtf8(std::span<const uint8_t> bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    if (bytes[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    const ptrdiff_t length = utf8Sequence(bytes.subspan(i));
+    if (length < 0) return false;
+    i += static_cast<size_t>(length);
+  }
+  return true;
+}
+
 // Replaces every ill-formed UTF-8 sequence with U+FFFD (one for each maximal invalid subpart, as
 // browsers decode).
 template <class Out>
@@ -123,11 +137,15 @@ std::span<const uint8_t> asBytes(std::string_view text) {
 
 std::optional<std::vector<uint8_t>> findDocument(const DocumentTable& table,
                                                  std::string_view path) {
-  std::string key = path.starts_with('/') ? std::string(path) : "/" + std::string(path);
+  // The key is "/" + path unless the path already starts with "/".
+  const bool slashed = path.starts_with('/');
+  auto matches = [&](const EmbeddedDocument& document) {
+    return slashed ? document.path == path
+                   : document.path.starts_with('/') && document.path.substr(1) == path;
+  };
   // The table holds a handful of documents; a scan costs nothing next to the decode, and does not
   // depend on the table being sorted.
-  auto found = std::find_if(table.documents.begin(), table.documents.end(),
-                            [&](const EmbeddedDocument& document) { return document.path == key; });
+  auto found = std::find_if(table.documents.begin(), table.documents.end(), matches);
   if (found == table.documents.end()) return std::nullopt;
   return decodeBrotli(found->compressed);
 }
@@ -149,7 +167,7 @@ AppResponse answerAppRequest(const DocumentTable& table, std::string_view url) {
     std::optional<std::vector<uint8_t>> document = findDocument(table, candidate);
     if (!document) continue;
     // HTML goes out as text: an ill-formed byte sequence becomes a replacement character.
-    if (candidate.ends_with(".html"))
+    if (candidate.ends_with(".html") && !isValidUtf8(*document))
       document = replaceInvalidUtf8<std::vector<uint8_t>>(*document);
     AppResponse response;
     response.headers = {{"Access-Control-Allow-Origin", std::string(kAppOrigin)},

@@ -20,6 +20,10 @@ add_test(NAME app_origin_e2e
 set_tests_properties(app_origin_e2e PROPERTIES
   LABELS e2e TIMEOUT 300
   ENVIRONMENT "TALLYRA_E2E_APP_ORIGIN_HOST=$<TARGET_FILE:tallyra-e2e-app-origin>")
+if(TALLYRA_SANITIZE)
+  set_property(TEST app_origin_e2e APPEND PROPERTY ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/e2e/app_origin_lsan.supp")
+endif()
 
 tallyra_unit_test(documents_request_test SOURCES unit/documents_request_test.cpp
                   LIBRARIES tallyra_core)
@@ -70,3 +74,7 @@ if(TALLYRA_FUZZ)
                    -max_total_time=30 -rss_limit_mb=2048)
   set_tests_properties(documents_fuzzer PROPERTIES LABELS fuzz TIMEOUT 120)
 endif()
+
+# The table the product embeds (TALLYRA_FRONTEND_DIR) as the host relies on it.
+tallyra_unit_test(documents_product_test SOURCES unit/documents_product_test.cpp
+                  LIBRARIES tallyra_core tallyra_documents_product)

@@ -29,7 +29,7 @@ json runOnce(const TempHome& home) {
     ADD_FAILURE() << "the window did not appear";
     return json();
   }
-  auto report = run.collectReport(server, "Tallyra", seconds(60));
+  auto report = run.collectReport(server, *window, seconds(60));
   if (!report) {
     ADD_FAILURE() << "the page sent no report";
     return json();

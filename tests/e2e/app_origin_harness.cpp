@@ -211,13 +211,11 @@ bool HostRun::closeAndWait(unsigned long window, milliseconds timeout) {
   return WIFEXITED(*exitStatus_) && WEXITSTATUS(*exitStatus_) == 0;
 }
 
-std::optional<std::string> HostRun::collectReport(ReportServer& server, const std::string& title,
+std::optional<std::string> HostRun::collectReport(ReportServer& server, unsigned long window,
                                                   milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
-  auto window = waitForWindow(title, timeout);
-  if (!window) return std::nullopt;
   while (Clock::now() < deadline && running()) {
-    typeLine(*window, std::to_string(server.port()));
+    typeLine(window, std::to_string(server.port()));
     if (auto report = server.takeReport(milliseconds(3000))) return report;
   }
   return std::nullopt;

@@ -81,7 +81,7 @@ class HostRun {
 
   // Types the report port into the page until a report arrives, retyping every few seconds in
   // case the page was not ready yet. Nothing when no report came in time.
-  std::optional<std::string> collectReport(ReportServer& server, const std::string& title,
+  std::optional<std::string> collectReport(ReportServer& server, unsigned long window,
                                            milliseconds timeout);
 
   bool running();

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "config.hpp"
 #include "shell/shell.hpp"
@@ -31,7 +32,13 @@ TEST(HostWindow, OpensCentredWithItsSizeTitleAndLimits) {
   EXPECT_EQ(geometry.height, 780);
   EXPECT_EQ(geometry.x, (x.screenWidth() - 1100) / 2);
   EXPECT_EQ(geometry.y, (x.screenHeight() - 780) / 2);
-  EXPECT_EQ(x.minimumSize(*window), (std::pair{420, 600}));
+  // GTK may publish the size hints just after the window is mapped.
+  auto minimum = x.minimumSize(*window);
+  for (int i = 0; i < 50 && !minimum; ++i) {
+    std::this_thread::sleep_for(100ms);
+    minimum = x.minimumSize(*window);
+  }
+  EXPECT_EQ(minimum, (std::pair{420, 600}));
   EXPECT_FALSE(x.maximumSize(*window).has_value()) << "the window has no maximum size";
   EXPECT_EQ(x.windowsTitled("Tallyra").size(), 1u);
   EXPECT_EQ(host.standardError(), "") << "a normal start writes nothing";

@@ -31,11 +31,10 @@ void answerRequest(WebKitURISchemeRequest* request, gpointer data) {
   // The bytes own the body until the engine has read it.
   auto* owned = new std::vector<uint8_t>(std::move(answer.body));
   const gsize length = owned->size();
-  GBytes* body = g_bytes_new_with_free_func(
+  g_autoptr(GBytes) body = g_bytes_new_with_free_func(
       owned->data(), length,
       [](gpointer bytes) { delete static_cast<std::vector<uint8_t>*>(bytes); }, owned);
   GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(body));
-  g_bytes_unref(body);
 
   GObjectPtr<WebKitURISchemeResponse> response(
       webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(length)));
