@@ -20,11 +20,22 @@ add_dependencies(bridge_e2e_test tallyra)
 tallyra_unit_test(permissions_fuzz_tests
   SOURCES unit/permissions_message_fuzz.cpp unit/permissions_message_fuzz_test.cpp
   LIBRARIES tallyra_shell_api)
+# For open-ended runs: configure with CXX=clang++ and -DTALLYRA_FUZZ=ON, then run
+# build/tests/bridge_message_fuzzer -dict=tests/unit/permissions_message_fuzz.dict -max_total_time=60.
 if(TALLYRA_FUZZ)
-  add_executable(bridge_message_fuzzer unit/permissions_message_fuzz.cpp)
+  # The judged sources are compiled into the fuzzer, so that libFuzzer sees their coverage.
+  add_executable(bridge_message_fuzzer unit/permissions_message_fuzz.cpp
+                 "${PROJECT_SOURCE_DIR}/src/permissions.cpp"
+                 "${PROJECT_SOURCE_DIR}/src/shell/page_message.cpp")
   target_compile_definitions(bridge_message_fuzzer PRIVATE TALLYRA_LIBFUZZER)
   target_compile_options(bridge_message_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(bridge_message_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_libraries(bridge_message_fuzzer PRIVATE tallyra_shell_api)
+  target_include_directories(bridge_message_fuzzer PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(bridge_message_fuzzer PRIVATE nlohmann_json::nlohmann_json)
   tallyra_warnings(bridge_message_fuzzer)
+  add_test(NAME bridge_message_fuzzer
+           COMMAND bridge_message_fuzzer
+                   -dict=${CMAKE_CURRENT_SOURCE_DIR}/unit/permissions_message_fuzz.dict
+                   -max_total_time=30 -max_len=4096 -rss_limit_mb=2048)
+  set_tests_properties(bridge_message_fuzzer PROPERTIES LABELS fuzz TIMEOUT 120)
 endif()
