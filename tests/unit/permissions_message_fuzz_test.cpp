@@ -1,5 +1,5 @@
 // A bounded, repeatable fuzz run over the message the bridge receives, for builds without
-// libFuzzer: seeds that reach every step of judging, mutated with bytes and with pieces of
+// libFuzzer: seeds that reach every step of judging, mutated with bytes and with fragments of
 // messages, and fed through the same checks as the libFuzzer target.
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ const std::vector<std::string> kSeeds = {
     R"("text")",
 };
 
-const std::vector<std::string> kPieces = {
+const std::vector<std::string> kFragments = {
     "{",
     "}",
     "[",
@@ -66,8 +66,8 @@ std::string mutate(std::string input, std::mt19937& random) {
       case 1:  // drop a run of bytes
         if (!input.empty()) input.erase(at % input.size(), 1 + random() % 8);
         break;
-      case 2:  // insert a piece of a message
-        input.insert(at, kPieces[random() % kPieces.size()]);
+      case 2:  // insert a fragment of a message
+        input.insert(at, kFragments[random() % kFragments.size()]);
         break;
       case 3:  // insert a random byte
         input.insert(at, 1, static_cast<char>(random() & 0xff));
