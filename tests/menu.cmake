@@ -3,3 +3,13 @@
 tallyra_unit_test(menu_setup_test
   SOURCES unit/menu_setup_test.cpp
   LIBRARIES tallyra_menu)
+
+# The GTK menu service needs a display and a session bus of its own.
+add_executable(menu_gtk_test unit/menu_gtk_test.cpp)
+target_link_libraries(menu_gtk_test PRIVATE tallyra_menu tallyra_shell_gtk GTest::gtest
+                                            GTest::gtest_main)
+tallyra_warnings(menu_gtk_test)
+add_test(NAME menu_gtk_test
+         COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session --
+                 $<TARGET_FILE:menu_gtk_test>)
+set_tests_properties(menu_gtk_test PROPERTIES LABELS gtk TIMEOUT 180)
