@@ -2,11 +2,11 @@
 
 tallyra_unit_test(menu_setup_test
   SOURCES unit/menu_setup_test.cpp
-  LIBRARIES tallyra_menu)
+  LIBRARIES tallyra_menu tallyra_documents_product)
 
 # The GTK menu service needs a display and a session bus of its own.
 add_executable(menu_gtk_test unit/menu_gtk_test.cpp)
-target_link_libraries(menu_gtk_test PRIVATE tallyra_menu tallyra_shell_gtk GTest::gtest
+target_link_libraries(menu_gtk_test PRIVATE tallyra_menu tallyra_shell_gtk tallyra_documents_product GTest::gtest
                                             GTest::gtest_main)
 tallyra_warnings(menu_gtk_test)
 add_test(NAME menu_gtk_test
