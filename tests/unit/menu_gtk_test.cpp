@@ -160,6 +160,18 @@ TEST_F(GtkMenus, OwnItemsReachTheHookAndStandardItemsDoNot) {
   EXPECT_EQ(chosenIds_, (std::vector<std::string>{"check-updates", "check-updates"}));
 }
 
+TEST_F(GtkMenus, TheFirstBarReplacesNothingBecauseGtkHasNoStockMenu) {
+  EXPECT_EQ(g_menu_model_get_n_items(menubar()), 0) << "no bar before the host installs one";
+  auto submenu = service_->createSubmenu("Меню", {});
+  ASSERT_TRUE(submenu.ok());
+  auto bar = service_->createBar({submenu.value()});
+  ASSERT_TRUE(bar.ok());
+  auto replaced = service_->installApplicationBar(bar.value());
+  ASSERT_TRUE(replaced.ok()) << replaced.error().describe();
+  EXPECT_EQ(replaced.value(), nullptr);
+  EXPECT_EQ(describeBar(menubar()), std::vector<std::string>{"Меню:"});
+}
+
 TEST_F(GtkMenus, InstallingReturnsTheReplacedBarAndTakesDownItsActions) {
   installHostBar();
   auto item = service_->createOwnItem("other", "Other_Thing", false, shell::Shortcut{"u", true});
