@@ -339,6 +339,70 @@ TEST_F(GtkMenusWithPage, EditItemsRunTheEditingCommandsInTheFocusedView) {
   gtk_window_destroy(GTK_WINDOW(window));
 }
 
+// The edit shortcuts are not application accelerators: the page sees the key first, and the key
+// still edits when the page leaves it alone (WebKit's own bindings, or the window's controller
+// for Undo and Redo, which WebKit does not bind).
+TEST_F(GtkMenusWithPage, EditKeysReachThePageFirstAndStillEdit) {
+  installHostBar();
+  GtkWidget* window = gtk_application_window_new(app_);
+  gtk_window_set_title(GTK_WINDOW(window), "menu-keys-test");
+  gtk_window_set_default_size(GTK_WINDOW(window), 400, 300);
+  view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
+  gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(view_));
+  gtk_window_present(GTK_WINDOW(window));
+  bool loaded = false;
+  g_signal_connect(view_, "load-changed",
+                   G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer flag) {
+                     if (event == WEBKIT_LOAD_FINISHED) *static_cast<bool*>(flag) = true;
+                   }),
+                   &loaded);
+  webkit_web_view_load_html(view_,
+                            "<textarea id='field'>hello</textarea><script>window.keys = [];"
+                            "addEventListener('keydown', e => { if (e.ctrlKey) keys.push(e.key) });"
+                            "</script>",
+                            "about:blank");
+  ASSERT_TRUE(runUntil([&] { return loaded; }));
+  gtk_widget_grab_focus(GTK_WIDGET(view_));
+  evaluate("document.getElementById('field').focus(), 'ok'");
+  runUntil([] { return false; }, 1);  // let the window reach the screen
+
+  // xdotool waits for nothing of ours, so it runs while this thread keeps the loop going.
+  std::string out;
+  auto sendKeys = [&](const char* keys) {
+    std::string command = std::string(
+                              "sh -c 'id=$(xdotool search --name ^menu-keys-test$ | "
+                              "head -1) && xdotool windowfocus --sync $id && "
+                              "xdotool key --window $id ") +
+                          keys + "'";
+    GPid pid = 0;
+    gchar** argv = nullptr;
+    ASSERT_TRUE(g_shell_parse_argv(command.c_str(), nullptr, &argv, nullptr));
+    bool finished = false;
+    ASSERT_TRUE(g_spawn_async(nullptr, argv, nullptr,
+                              GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), nullptr,
+                              nullptr, &pid, nullptr));
+    g_strfreev(argv);
+    g_child_watch_add(
+        pid, [](GPid, gint, gpointer done) { *static_cast<bool*>(done) = true; }, &finished);
+    ASSERT_TRUE(runUntil([&] { return finished; }));
+  };
+  sendKeys("ctrl+a ctrl+x");
+  EXPECT_EQ(fieldBecomes(""), "");
+  sendKeys("ctrl+v ctrl+v");
+  EXPECT_EQ(fieldBecomes("hellohello"), "hellohello");
+  sendKeys("ctrl+z");
+  EXPECT_EQ(fieldBecomes("hello"), "hello");
+  sendKeys("ctrl+shift+z");
+  EXPECT_EQ(fieldBecomes("hellohello"), "hellohello");
+  // A page that takes the key for itself keeps it: no undo happens behind its back.
+  evaluate("addEventListener('keydown', e => e.preventDefault()), 'ok'");
+  sendKeys("ctrl+z");
+  EXPECT_EQ(evaluate("keys.join(' ')"), "a x v v z Shift Z z");
+  EXPECT_EQ(evaluate("document.getElementById('field').value"), "hellohello");
+  EXPECT_TRUE(chosenIds_.empty());
+  gtk_window_destroy(GTK_WINDOW(window));
+}
+
 TEST(MenuSections, HiddenKindsAndSeparatorsLeaveNoEmptySection) {
   using K = StandardItemKind;
   struct Case {

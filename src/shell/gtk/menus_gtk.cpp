@@ -91,10 +91,12 @@ bool validText(const std::string& text) {
          text.find('\0') == std::string::npos;
 }
 
-// The edit kinds keep their keys in the web view. Application accelerators run before the
-// focused widget sees a key, so registering these would hide them from the page, which must be
-// able to handle its own undo or copy first. WebKit's own key bindings carry out the same
-// editing commands when the page leaves the key alone; the menu still shows the shortcut.
+// The edit kinds leave their keys to the web view first. Application accelerators run before
+// the focused widget sees a key, so registering these would hide them from the page, which must
+// be able to handle its own undo or copy first. Their shortcuts are instead served by a
+// controller on each window in the bubble phase: it sees only keys that neither the page nor
+// the web view took. WebKit binds Cut, Copy, Paste and Select All itself; Undo and Redo have no
+// binding there and arrive at that controller.
 bool keyLeftToView(const MenuItem& item) {
   return item.kind && infoOf(*item.kind).editingCommand != nullptr;
 }
@@ -127,10 +129,16 @@ class GtkMenuService final : public MenuService {
       setRoot();
     else
       startupHandler_ = g_signal_connect_swapped(app_, "startup", G_CALLBACK(onStartup), this);
+    for (GList* window = gtk_application_get_windows(app_); window; window = window->next)
+      addViewKeys(GTK_WINDOW(window->data));
+    windowAddedHandler_ =
+        g_signal_connect_swapped(app_, "window-added", G_CALLBACK(onWindowAdded), this);
   }
 
   ~GtkMenuService() override {
     if (startupHandler_) g_signal_handler_disconnect(app_, startupHandler_);
+    if (windowAddedHandler_) g_signal_handler_disconnect(app_, windowAddedHandler_);
+    g_list_store_remove_all(viewKeys_.get());
     for (const std::string& name : actions_) removeAction(name);
     if (about_)
       g_object_remove_weak_pointer(G_OBJECT(about_), reinterpret_cast<gpointer*>(&about_));
@@ -227,6 +235,7 @@ class GtkMenuService final : public MenuService {
       removeAction(*it);
       it = actions_.erase(it);
     }
+    g_list_store_remove_all(viewKeys_.get());
     for (const auto& [name, item] : wanted) setUpAction(name, *item);
     for (int i = 0; i < g_menu_model_get_n_items(G_MENU_MODEL(menu.get())); ++i) {
       GObjectPtr<GMenuItem> submenu(g_menu_item_new_from_model(G_MENU_MODEL(menu.get()), i));
@@ -264,9 +273,24 @@ class GtkMenuService final : public MenuService {
     }
     g_simple_action_set_enabled(action, item.enabled);
     std::string detailed = "app." + name;
-    std::string accel = item.shortcut && !keyLeftToView(item) ? acceleratorOf(*item.shortcut) : "";
+    std::string accel = item.shortcut ? acceleratorOf(*item.shortcut) : "";
+    if (!accel.empty() && keyLeftToView(item)) {
+      GObjectPtr<GtkShortcut> shortcut(
+          gtk_shortcut_new(gtk_shortcut_trigger_parse_string(accel.c_str()),
+                           gtk_named_action_new(detailed.c_str())));
+      g_list_store_append(viewKeys_.get(), shortcut.get());
+      accel.clear();
+    }
     const char* accels[] = {accel.empty() ? nullptr : accel.c_str(), nullptr};
     gtk_application_set_accels_for_action(app_, detailed.c_str(), accels);
+  }
+
+  static void onWindowAdded(GtkMenuService* self, GtkWindow* window) { self->addViewKeys(window); }
+
+  void addViewKeys(GtkWindow* window) {
+    GtkEventController* keys = gtk_shortcut_controller_new_for_model(G_LIST_MODEL(viewKeys_.get()));
+    gtk_event_controller_set_propagation_phase(keys, GTK_PHASE_BUBBLE);
+    gtk_widget_add_controller(GTK_WIDGET(window), keys);
   }
 
   void removeAction(const std::string& name) {
@@ -384,6 +408,9 @@ class GtkMenuService final : public MenuService {
   std::function<void(const std::string&)> onOwnItem_;
   GObjectPtr<GMenu> root_;  // the application's menu bar model, for the whole run
   gulong startupHandler_ = 0;
+  gulong windowAddedHandler_ = 0;
+  // The shortcuts of the edit items, served on every window once the page has left the key.
+  GObjectPtr<GListStore> viewKeys_{g_list_store_new(GTK_TYPE_SHORTCUT)};
   MenuBarRef installed_;
   std::set<std::string> actions_;  // the application actions this service added
   uint64_t lastId_ = 0;
