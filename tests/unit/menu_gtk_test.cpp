@@ -240,6 +240,10 @@ TEST_F(GtkMenus, WindowItemsActOnTheActiveWindow) {
 
   activate("close-window");
   EXPECT_TRUE(runUntil([&] { return watched == nullptr; })) << "Close Window closes it";
+  if (watched) {  // the window outlives this frame: it must not write to `watched` later
+    g_object_remove_weak_pointer(G_OBJECT(watched), reinterpret_cast<gpointer*>(&watched));
+    gtk_window_destroy(GTK_WINDOW(watched));
+  }
 }
 
 TEST_F(GtkMenus, AboutShowsOnePanelNamedTallyra) {
@@ -263,32 +267,63 @@ TEST_F(GtkMenus, AboutShowsOnePanelNamedTallyra) {
 // The edit items carry out WebKit's editing commands in the focused web view.
 class GtkMenusWithPage : public GtkMenus {
  protected:
+  void TearDown() override {
+    if (window_) gtk_window_destroy(GTK_WINDOW(window_));
+    GtkMenus::TearDown();
+  }
+
+  // A window of the application with a web view showing `html`, the view focused.
+  void openPage(const char* title, const char* html) {
+    window_ = gtk_application_window_new(app_);
+    gtk_window_set_title(GTK_WINDOW(window_), title);
+    gtk_window_set_default_size(GTK_WINDOW(window_), 400, 300);
+    view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
+    gtk_window_set_child(GTK_WINDOW(window_), GTK_WIDGET(view_));
+    gtk_window_present(GTK_WINDOW(window_));
+    auto loaded = std::make_shared<bool>(false);
+    g_signal_connect_data(
+        view_, "load-changed",
+        G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer flag) {
+          if (event == WEBKIT_LOAD_FINISHED) **static_cast<std::shared_ptr<bool>*>(flag) = true;
+        }),
+        new std::shared_ptr<bool>(loaded),
+        [](gpointer flag, GClosure*) { delete static_cast<std::shared_ptr<bool>*>(flag); },
+        GConnectFlags(0));
+    webkit_web_view_load_html(view_, html, "about:blank");
+    ASSERT_TRUE(runUntil([&] { return *loaded; }));
+    gtk_widget_grab_focus(GTK_WIDGET(view_));
+    evaluate("document.getElementById('field').focus(), 'ok'");
+  }
+
+  // The script's result as text. The answer is shared with the callback, which may come after
+  // a timed-out wait has given up on it.
   std::string evaluate(const char* script) {
     struct Answer {
       bool done = false;
       std::string text;
-    } answer;
+    };
+    auto answer = std::make_shared<Answer>();
     webkit_web_view_evaluate_javascript(
         view_, script, -1, nullptr, nullptr, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer data) {
-          auto* out = static_cast<Answer*>(data);
+          std::unique_ptr<std::shared_ptr<Answer>> out(static_cast<std::shared_ptr<Answer>*>(data));
           GError* error = nullptr;
           JSCValue* value =
               webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
           if (value) {
             char* text = jsc_value_to_string(value);
-            out->text = text;
+            (*out)->text = text;
             g_free(text);
             g_object_unref(value);
           } else {
-            out->text = std::string("error: ") + (error ? error->message : "?");
+            (*out)->text = std::string("error: ") + (error ? error->message : "?");
             g_clear_error(&error);
           }
-          out->done = true;
+          (*out)->done = true;
         },
-        &answer);
-    EXPECT_TRUE(runUntil([&] { return answer.done; }));
-    return answer.text;
+        new std::shared_ptr<Answer>(answer));
+    EXPECT_TRUE(runUntil([&] { return answer->done; }));
+    return answer->text;
   }
 
   // The field's text once it equals `want`, or its last text when it never does.
@@ -301,25 +336,13 @@ class GtkMenusWithPage : public GtkMenus {
     return seen;
   }
 
+  GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
 };
 
 TEST_F(GtkMenusWithPage, EditItemsRunTheEditingCommandsInTheFocusedView) {
   installHostBar();
-  GtkWidget* window = gtk_application_window_new(app_);
-  view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
-  gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(view_));
-  gtk_window_present(GTK_WINDOW(window));
-  bool loaded = false;
-  g_signal_connect(view_, "load-changed",
-                   G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer flag) {
-                     if (event == WEBKIT_LOAD_FINISHED) *static_cast<bool*>(flag) = true;
-                   }),
-                   &loaded);
-  webkit_web_view_load_html(view_, "<textarea id='field'>hello</textarea>", "about:blank");
-  ASSERT_TRUE(runUntil([&] { return loaded; }));
-  gtk_widget_grab_focus(GTK_WIDGET(view_));
-  evaluate("document.getElementById('field').focus(), 'ok'");
+  openPage("menu-edit-test", "<textarea id='field'>hello</textarea>");
 
   activate("select-all");
   activate("cut");
@@ -336,7 +359,20 @@ TEST_F(GtkMenusWithPage, EditItemsRunTheEditingCommandsInTheFocusedView) {
   activate("paste");
   EXPECT_EQ(fieldBecomes("hellohello"), "hellohello");
   EXPECT_TRUE(chosenIds_.empty());
-  gtk_window_destroy(GTK_WINDOW(window));
+}
+
+// Types keys into the test window through the X server. xdotool needs nothing of this process
+// to answer, so waiting for it here is safe; the keys are handled once the loop runs again.
+void typeKeys(const std::string& keys) {
+  std::string script =
+      "id=$(xdotool search --name '^menu-keys-test$' | head -1) && "
+      "xdotool windowfocus --sync \"$id\" && xdotool key --window \"$id\" " +
+      keys;
+  const char* argv[] = {"timeout", "20", "sh", "-c", script.c_str(), nullptr};
+  int status = -1;
+  ASSERT_TRUE(g_spawn_sync(nullptr, const_cast<char**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
+                           nullptr, nullptr, nullptr, &status, nullptr));
+  ASSERT_TRUE(g_spawn_check_wait_status(status, nullptr)) << "xdotool failed for " << keys;
 }
 
 // The edit shortcuts are not application accelerators: the page sees the key first, and the key
@@ -344,63 +380,27 @@ TEST_F(GtkMenusWithPage, EditItemsRunTheEditingCommandsInTheFocusedView) {
 // for Undo and Redo, which WebKit does not bind).
 TEST_F(GtkMenusWithPage, EditKeysReachThePageFirstAndStillEdit) {
   installHostBar();
-  GtkWidget* window = gtk_application_window_new(app_);
-  gtk_window_set_title(GTK_WINDOW(window), "menu-keys-test");
-  gtk_window_set_default_size(GTK_WINDOW(window), 400, 300);
-  view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
-  gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(view_));
-  gtk_window_present(GTK_WINDOW(window));
-  bool loaded = false;
-  g_signal_connect(view_, "load-changed",
-                   G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer flag) {
-                     if (event == WEBKIT_LOAD_FINISHED) *static_cast<bool*>(flag) = true;
-                   }),
-                   &loaded);
-  webkit_web_view_load_html(view_,
-                            "<textarea id='field'>hello</textarea><script>window.keys = [];"
-                            "addEventListener('keydown', e => { if (e.ctrlKey) keys.push(e.key) });"
-                            "</script>",
-                            "about:blank");
-  ASSERT_TRUE(runUntil([&] { return loaded; }));
-  gtk_widget_grab_focus(GTK_WIDGET(view_));
-  evaluate("document.getElementById('field').focus(), 'ok'");
+  openPage("menu-keys-test",
+           "<textarea id='field'>hello</textarea><script>window.keys = [];"
+           "addEventListener('keydown', e => { if (e.ctrlKey) keys.push(e.key) });</script>");
   runUntil([] { return false; }, 1);  // let the window reach the screen
 
-  // xdotool waits for nothing of ours, so it runs while this thread keeps the loop going.
-  std::string out;
-  auto sendKeys = [&](const char* keys) {
-    std::string command = std::string(
-                              "sh -c 'id=$(xdotool search --name ^menu-keys-test$ | "
-                              "head -1) && xdotool windowfocus --sync $id && "
-                              "xdotool key --window $id ") +
-                          keys + "'";
-    GPid pid = 0;
-    gchar** argv = nullptr;
-    ASSERT_TRUE(g_shell_parse_argv(command.c_str(), nullptr, &argv, nullptr));
-    bool finished = false;
-    ASSERT_TRUE(g_spawn_async(nullptr, argv, nullptr,
-                              GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), nullptr,
-                              nullptr, &pid, nullptr));
-    g_strfreev(argv);
-    g_child_watch_add(
-        pid, [](GPid, gint, gpointer done) { *static_cast<bool*>(done) = true; }, &finished);
-    ASSERT_TRUE(runUntil([&] { return finished; }));
-  };
-  sendKeys("ctrl+a ctrl+x");
+  typeKeys("ctrl+a ctrl+x");
   EXPECT_EQ(fieldBecomes(""), "");
-  sendKeys("ctrl+v ctrl+v");
+  typeKeys("ctrl+v ctrl+v");
   EXPECT_EQ(fieldBecomes("hellohello"), "hellohello");
-  sendKeys("ctrl+z");
+  typeKeys("ctrl+z");
   EXPECT_EQ(fieldBecomes("hello"), "hello");
-  sendKeys("ctrl+shift+z");
+  typeKeys("ctrl+shift+z");
   EXPECT_EQ(fieldBecomes("hellohello"), "hellohello");
   // A page that takes the key for itself keeps it: no undo happens behind its back.
   evaluate("addEventListener('keydown', e => e.preventDefault()), 'ok'");
-  sendKeys("ctrl+z");
-  EXPECT_EQ(evaluate("keys.join(' ')"), "a x v v z Shift Z z");
+  typeKeys("ctrl+z");
+  std::string keysSeen;
+  runUntil([&] { return (keysSeen = evaluate("keys.join(' ')")) == "a x v v z Shift Z z"; });
+  EXPECT_EQ(keysSeen, "a x v v z Shift Z z");
   EXPECT_EQ(evaluate("document.getElementById('field').value"), "hellohello");
   EXPECT_TRUE(chosenIds_.empty());
-  gtk_window_destroy(GTK_WINDOW(window));
 }
 
 TEST(MenuSections, HiddenKindsAndSeparatorsLeaveNoEmptySection) {
