@@ -1,1 +1,189 @@
 #include "documents.hpp"
+
+#include <brotli/decode.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "media_type.hpp"
+
+namespace tallyra {
+
+namespace {
+
+constexpr std::string_view kStartDocument = "index.html";
+
+// Decodes one whole Brotli stream. The output starts at the compressed size and grows as needed;
+// a damaged or truncated stream, or bytes after its end, give nothing.
+std::optional<std::vector<uint8_t>> decodeBrotli(std::span<const uint8_t> compressed) {
+  std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> decoder(
+      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), &BrotliDecoderDestroyInstance);
+  if (!decoder) return std::nullopt;
+  std::vector<uint8_t> out(std::max<size_t>(compressed.size(), 1));
+  size_t availableIn = compressed.size();
+  const uint8_t* nextIn = compressed.data();
+  size_t written = 0;
+  while (true) {
+    size_t availableOut = out.size() - written;
+    uint8_t* nextOut = out.data() + written;
+    BrotliDecoderResult result = BrotliDecoderDecompressStream(decoder.get(), &availableIn, &nextIn,
+                                                               &availableOut, &nextOut, nullptr);
+    written = out.size() - availableOut;
+    if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
+      out.resize(out.size() * 2);
+      continue;
+    }
+    if (result != BROTLI_DECODER_RESULT_SUCCESS || availableIn != 0) return std::nullopt;
+    out.resize(written);
+    return out;
+  }
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "%XX" becomes the byte XX; a "%" without two hexadecimal digits stays as it is.
+std::string percentDecode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+        hexValue(text[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+// The length of the valid UTF-8 sequence at the start of `bytes`, or, when it is not valid, the
+// negated length of its longest valid prefix (at least one byte), which becomes one replacement
+// character.
+ptrdiff_t utf8Sequence(std::span<const uint8_t> bytes) {
+  const uint8_t lead = bytes[0];
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  uint8_t low = 0x80;
+  uint8_t high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return -1;
+  }
+  for (size_t i = 1; i < length; ++i) {
+    if (i >= bytes.size()) return -static_cast<ptrdiff_t>(i);
+    const uint8_t next = bytes[i];
+    const bool inRange = i == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
+    if (!inRange) return -static_cast<ptrdiff_t>(i);
+  }
+  return static_cast<ptrdiff_t>(length);
+}
+
+bool isValidUtf8(std::span<const uint8_t> bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    if (bytes[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    const ptrdiff_t length = utf8Sequence(bytes.subspan(i));
+    if (length < 0) return false;
+    i += static_cast<size_t>(length);
+  }
+  return true;
+}
+
+// Replaces every ill-formed UTF-8 sequence with U+FFFD (one for each maximal invalid subpart, as
+// browsers decode).
+template <class Out>
+Out replaceInvalidUtf8(std::span<const uint8_t> bytes) {
+  static constexpr uint8_t kReplacement[] = {0xEF, 0xBF, 0xBD};
+  Out out;
+  out.reserve(bytes.size());
+  size_t i = 0;
+  while (i < bytes.size()) {
+    ptrdiff_t length = utf8Sequence(bytes.subspan(i));
+    if (length > 0) {
+      out.insert(out.end(), bytes.begin() + static_cast<ptrdiff_t>(i),
+                 bytes.begin() + static_cast<ptrdiff_t>(i) + length);
+      i += static_cast<size_t>(length);
+    } else {
+      out.insert(out.end(), std::begin(kReplacement), std::end(kReplacement));
+      i += static_cast<size_t>(-length);
+    }
+  }
+  return out;
+}
+
+std::span<const uint8_t> asBytes(std::string_view text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> findDocument(const DocumentTable& table,
+                                                 std::string_view path) {
+  // The key is "/" + path unless the path already starts with "/".
+  const bool slashed = path.starts_with('/');
+  auto matches = [&](const EmbeddedDocument& document) {
+    return slashed ? document.path == path
+                   : document.path.starts_with('/') && document.path.substr(1) == path;
+  };
+  // The table holds a handful of documents; a scan costs nothing next to the decode, and does not
+  // depend on the table being sorted.
+  auto found = std::find_if(table.documents.begin(), table.documents.end(), matches);
+  if (found == table.documents.end()) return std::nullopt;
+  return decodeBrotli(found->compressed);
+}
+
+AppResponse answerAppRequest(const DocumentTable& table, std::string_view url) {
+  // Query and fragment play no part.
+  std::string_view path = url.substr(0, url.find_first_of("?#"));
+  path = path.starts_with(kAppOrigin) ? path.substr(kAppOrigin.size()) : std::string_view{};
+  if (path.ends_with('/')) path.remove_suffix(1);
+  std::string requested = replaceInvalidUtf8<std::string>(asBytes(percentDecode(path)));
+  if (requested.empty())
+    requested = kStartDocument;
+  else if (requested.front() == '/')
+    requested.erase(0, 1);
+
+  const std::string candidates[] = {requested, requested + ".html", requested + "/index.html",
+                                    std::string(kStartDocument)};
+  for (const std::string& candidate : candidates) {
+    std::optional<std::vector<uint8_t>> document = findDocument(table, candidate);
+    if (!document) continue;
+    // HTML goes out as text: an ill-formed byte sequence becomes a replacement character.
+    if (candidate.ends_with(".html") && !isValidUtf8(*document))
+      document = replaceInvalidUtf8<std::vector<uint8_t>>(*document);
+    AppResponse response;
+    response.headers = {{"Access-Control-Allow-Origin", std::string(kAppOrigin)},
+                        {"Content-Type", std::string(mediaTypeFor(requested, *document))}};
+    response.body = std::move(*document);
+    return response;
+  }
+
+  // Only a table without a readable start document gets here.
+  AppResponse failure;
+  failure.status = 500;
+  failure.headers = {{"Access-Control-Allow-Origin", std::string(kAppOrigin)},
+                     {"Content-Type", "text/plain"}};
+  std::string text = "asset not found: " + requested;
+  failure.body.assign(text.begin(), text.end());
+  return failure;
+}
+
+}  // namespace tallyra

@@ -56,7 +56,8 @@ class ManifestReader final : public nlohmann::json_sax<Json> {
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& error) override {
     failure = error.what();
     return false;
   }
@@ -128,7 +129,9 @@ std::string feedAddressFor(const char* variableValue) {
   return DEFAULT_UPDATE_URL;
 }
 
-std::string feedAddress() { return feedAddressFor(std::getenv(kUpdateUrlVariable)); }
+std::string feedAddress() {
+  return feedAddressFor(std::getenv(kUpdateUrlVariable));
+}
 
 Result<Manifest> readManifest(std::string_view text) {
   ManifestReader reader;
@@ -145,15 +148,14 @@ Result<Manifest> readManifest(std::string_view text) {
   Manifest manifest;
   manifest.version = std::move(*reader.version);
   manifest.downloadUrl = reader.url && reader.url->starts_with("https://") ? std::move(*reader.url)
-                                                                            : DEFAULT_DOWNLOAD_URL;
+                                                                           : DEFAULT_DOWNLOAD_URL;
   return manifest;
 }
 
-UpdateOutcome outcomeForFetch(const Result<std::string>& fetched,
-                              std::string_view currentVersion) {
+UpdateOutcome outcomeForFetch(const Result<std::string>& fetched, std::string_view currentVersion) {
   UpdateOutcome outcome;
-  Result<Manifest> manifest = fetched ? readManifest(fetched.value())
-                                      : Result<Manifest>(fetched.error());
+  Result<Manifest> manifest =
+      fetched ? readManifest(fetched.value()) : Result<Manifest>(fetched.error());
   if (!manifest) {
     outcome.box = UpdateBox::Failure;
     // Descriptions may quote bytes of the feed; the box must only ever get well-formed text.

@@ -148,8 +148,8 @@ Result<std::string> fetchTextTrusting(const std::string& url, const HttpOptions&
   Transfer transfer;
   transfer.limit = options.maxBodyBytes;
   const std::string agent = userAgent();
-  if (CURLcode rc = configure(curl.get(), parsed.get(), options, rootsPem, transfer, errorBuffer,
-                              agent);
+  if (CURLcode rc =
+          configure(curl.get(), parsed.get(), options, rootsPem, transfer, errorBuffer, agent);
       rc != CURLE_OK)
     return Error{prefix + describe(rc, errorBuffer)};
 
@@ -176,6 +176,8 @@ Result<std::string> fetchText(const std::string& url, const HttpOptions& options
   return detail::fetchTextTrusting(url, options, detail::embeddedRootsPem());
 }
 
-size_t trustedRootCount() { return generated::kTrustedRootCount; }
+size_t trustedRootCount() {
+  return generated::kTrustedRootCount;
+}
 
 }  // namespace tallyra

@@ -34,7 +34,8 @@ std::optional<shell::MessageBoxRequest> boxForOutcome(const UpdateOutcome& outco
   if (outcome.box != UpdateBox::NewerVersion && !manual) return std::nullopt;
   shell::MessageBoxRequest request = infoBox(outcome.message);
   if (outcome.box == UpdateBox::NewerVersion) {
-    request.buttons = shell::ConfirmButtons{std::string(kDownloadButton), std::string(kLaterButton)};
+    request.buttons =
+        shell::ConfirmButtons{std::string(kDownloadButton), std::string(kLaterButton)};
     request.onClose = [url = outcome.downloadUrl](bool confirmed) {
       openDownloadPage(url, confirmed);
     };
@@ -56,8 +57,8 @@ void checkForUpdates(const shell::AppHandle& app, bool manual) {
 
 void spawnUpdateCheck(shell::AppHandle app, bool manual) {
   // Check threads are unnamed, like any other helper thread of the host.
-  auto thread = shell::NativeThread::start(
-      "", kUpdateCheckStackSize, [app, manual] { checkForUpdates(app, manual); });
+  auto thread = shell::NativeThread::start("", kUpdateCheckStackSize,
+                                           [app, manual] { checkForUpdates(app, manual); });
   if (thread) {
     thread->detach();
     return;

@@ -20,8 +20,10 @@ struct MessageBoxRequest {
   std::string message;
   MessageLevel level = MessageLevel::Info;
   std::optional<ConfirmButtons> buttons;
-  // Called once when the user closes the box; true when the confirming (or OK) button was chosen.
-  // It runs on a thread of the service's own, never on the main thread.
+  // Called once when the user closes the box; true when the confirming (or OK) button was chosen,
+  // false for the cancel button, Escape or closing the window. It runs on a thread of the
+  // service's own, so it may wait; only when the system refuses a new thread does it run on the
+  // main thread instead of being lost. A refused request never calls it.
   std::function<void(bool confirmed)> onClose;
 };
 
@@ -31,7 +33,8 @@ class DialogService {
  public:
   virtual ~DialogService() = default;
 
-  // Hands the request over. False when it cannot be (the event loop has stopped).
+  // Hands the request over and returns at once, without waiting for the box or the user. False
+  // when it cannot be (the event loop is not running: not started yet, or stopped).
   virtual bool request(MessageBoxRequest box) = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -239,7 +240,7 @@ TEST_F(CheckTest, DelayedCheckIsQuietAndStartsAfterFiveSeconds) {
 }
 
 // A stand-in for the desktop's opener that writes down how it was called, after a pause, so that
-// only a caller that waits sees the record.
+// only a caller that waits sees the record. It also notes which signals it started with ignored.
 class FakeOpener {
  public:
   FakeOpener() {
@@ -247,6 +248,9 @@ class FakeOpener {
     if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp");
     dir_ = pattern;
     std::ofstream(path()) << "#!/bin/sh\nsleep 0.3\n"
+                             "grep SigIgn /proc/$$/status > '"
+                          << (dir_ / "ignored").string()
+                          << "'\n"
                              "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '[%s]\\n' "
                              "\"$a\"; done; } >> '"
                           << log().string() << "'\n";
@@ -255,14 +259,21 @@ class FakeOpener {
   ~FakeOpener() { fs::remove_all(dir_); }
   fs::path path() const { return dir_ / "opener"; }
   fs::path log() const { return dir_ / "calls.log"; }
-  std::string calls() const {
-    std::ifstream in(log());
+  std::string calls() const { return read(log()); }
+  // The opener's mask of ignored signals, as /proc shows it (hexadecimal).
+  unsigned long long ignoredSignals() const {
+    std::string line = read(dir_ / "ignored");
+    size_t colon = line.find(':');
+    return colon == std::string::npos ? ~0ull : std::stoull(line.substr(colon + 1), nullptr, 16);
+  }
+
+ private:
+  static std::string read(const fs::path& file) {
+    std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
   }
-
- private:
   fs::path dir_;
 };
 
@@ -273,8 +284,12 @@ TEST(OpenDownloadPage, RunsTheOpenerOnceWithExactlyTheAddressAndWaits) {
   detail::openDownloadPageWith(opener.path(), url, false);
   EXPECT_EQ(opener.calls(), "") << "not confirmed: nothing runs";
 
+  // The host ignores SIGPIPE; the opener must not inherit that.
+  auto previous = std::signal(SIGPIPE, SIG_IGN);
   detail::openDownloadPageWith(opener.path(), url, true);
+  std::signal(SIGPIPE, previous);
   EXPECT_EQ(opener.calls(), "1\n[" + url + "]\n");
+  EXPECT_EQ(opener.ignoredSignals() & (1ull << (SIGPIPE - 1)), 0u);
 
   // An opener that cannot be started is ignored.
   detail::openDownloadPageWith((opener.path().parent_path() / "missing").string(), url, true);

@@ -56,15 +56,16 @@ class FeedTest : public ::testing::Test {
   void SetUp() override {
     auto& routes = server_.routes();
     // Each document is sent as bytes, so that httplib does not compress it on its own.
-    routes.Get(R"(/doc/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
-      auto found = documents_.find(request.matches[1]);
-      if (found == documents_.end()) {
-        response.status = 404;
-        response.set_content("not here", "text/plain");
-        return;
-      }
-      response.set_content(found->second, "application/octet-stream");
-    });
+    routes.Get(R"(/doc/(.*))",
+               [this](const httplib::Request& request, httplib::Response& response) {
+                 auto found = documents_.find(request.matches[1]);
+                 if (found == documents_.end()) {
+                   response.status = 404;
+                   response.set_content("not here", "text/plain");
+                   return;
+                 }
+                 response.set_content(found->second, "application/octet-stream");
+               });
     routes.Get(R"(/gzip/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
       response.set_header("Content-Encoding", "gzip");
       response.set_content(gzip(manifestOfSize(std::stoul(request.matches[1]))),
@@ -74,13 +75,14 @@ class FeedTest : public ::testing::Test {
       response.set_content(manifestOfSize(std::stoul(request.matches[1])),
                            "application/octet-stream");
     });
-    routes.Get(R"(/hop/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
-      int left = std::stoi(request.matches[1]);
-      if (left == 0)
-        response.set_content(R"({"version":"0.2.0"})", "application/json");
-      else
-        response.set_redirect(server_.url("/hop/" + std::to_string(left - 1)));
-    });
+    routes.Get(R"(/hop/(\d+))",
+               [this](const httplib::Request& request, httplib::Response& response) {
+                 int left = std::stoi(request.matches[1]);
+                 if (left == 0)
+                   response.set_content(R"({"version":"0.2.0"})", "application/json");
+                 else
+                   response.set_redirect(server_.url("/hop/" + std::to_string(left - 1)));
+               });
     routes.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
       response.set_redirect("file:///etc/hostname");
     });
@@ -166,13 +168,11 @@ TEST_F(FeedTest, ManifestDecidesTheBoxItsTextAndTheDownloadAddress) {
       {"no version member", R"({"url":"https://x"})", UpdateBox::Failure, noVersion, ""},
       {"last of two members wins", R"({"version":"0.2.0","version":false})", UpdateBox::Failure,
        noVersion, ""},
-      {"empty body",
-       "", UpdateBox::Failure,
+      {"empty body", "", UpdateBox::Failure,
        failureMessage("parse error at line 1, column 1: syntax error while parsing value - "
                       "unexpected end of input; expected '[', '{', or a literal"),
        ""},
-      {"a second document",
-       R"({"version":"0.2.0"} {})", UpdateBox::Failure,
+      {"a second document", R"({"version":"0.2.0"} {})", UpdateBox::Failure,
        failureMessage("parse error at line 1, column 21: syntax error while parsing value - "
                       "unexpected '{'; expected end of input"),
        ""},
@@ -198,8 +198,9 @@ TEST_F(FeedTest, DeepNestingNeitherCrashesNorExhaustsMemory) {
   // Five million levels in the ignored member of an otherwise good manifest, and ten megabytes of
   // "[" that never close.
   const size_t depth = 5'000'000;
-  UpdateOutcome deep = checkDocument(
-      "deep", R"({"version":"0.2.0","x":)" + std::string(depth, '[') + std::string(depth, ']') + "}");
+  UpdateOutcome deep =
+      checkDocument("deep", R"({"version":"0.2.0","x":)" + std::string(depth, '[') +
+                                std::string(depth, ']') + "}");
   EXPECT_EQ(deep.box, UpdateBox::NewerVersion) << deep.message.substr(0, 200);
 
   UpdateOutcome open = checkDocument("open", std::string(10485760, '['));
@@ -244,31 +245,32 @@ TEST_F(FeedTest, FollowsFiveRedirectsAndRefusesTheSixth) {
   const std::string url = server_.url("/hop/6");
   UpdateOutcome six = check(url);
   EXPECT_EQ(six.box, UpdateBox::Failure);
-  EXPECT_TRUE(six.message.starts_with(failureMessage("error sending request for url (" + url + "): ")))
+  EXPECT_TRUE(
+      six.message.starts_with(failureMessage("error sending request for url (" + url + "): ")))
       << six.message;
   EXPECT_NE(six.message.find("redirects"), std::string::npos) << six.message;
 }
 
 TEST_F(FeedTest, OnlyHttpAndHttpsAreSpokenAlsoOnRedirects) {
   for (const std::string& url : {server_.url("/to-file"), std::string("file:///etc/hostname"),
-                                "ftp://127.0.0.1:" + std::to_string(server_.port()) + "/x"}) {
+                                 "ftp://127.0.0.1:" + std::to_string(server_.port()) + "/x"}) {
     UpdateOutcome outcome = check(url);
     EXPECT_EQ(outcome.box, UpdateBox::Failure) << url;
-    EXPECT_TRUE(
-        outcome.message.starts_with(failureMessage("error sending request for url (" + url + "): ")))
+    EXPECT_TRUE(outcome.message.starts_with(
+        failureMessage("error sending request for url (" + url + "): ")))
         << outcome.message;
   }
 }
 
 TEST_F(FeedTest, AddressesThatAreNotAddressesFailNamingThem) {
   // The empty text is what an empty TALLYRA_UPDATE_URL gives; no scheme is ever guessed.
-  for (const std::string& url : {std::string(""), std::string("127.0.0.1:1/feed.json"),
-                                std::string("http://127.0.0.1:1/feed.json"),
-                                std::string("http://127.0.0.1:1/a b")}) {
+  for (const std::string& url :
+       {std::string(""), std::string("127.0.0.1:1/feed.json"),
+        std::string("http://127.0.0.1:1/feed.json"), std::string("http://127.0.0.1:1/a b")}) {
     UpdateOutcome outcome = check(url);
     EXPECT_EQ(outcome.box, UpdateBox::Failure) << url;
-    EXPECT_TRUE(
-        outcome.message.starts_with(failureMessage("error sending request for url (" + url + "): ")))
+    EXPECT_TRUE(outcome.message.starts_with(
+        failureMessage("error sending request for url (" + url + "): ")))
         << outcome.message;
   }
 }
@@ -336,8 +338,8 @@ TEST_F(FeedTest, ProxyVariablesAreNotConsulted) {
     response.set_content(R"({"version":"0.0.1"})", "application/json");
   });
   proxy.start();
-  const char* variables[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
-                             "all_proxy",  "ALL_PROXY"};
+  const char* variables[] = {"http_proxy",  "HTTP_PROXY", "https_proxy",
+                             "HTTPS_PROXY", "all_proxy",  "ALL_PROXY"};
   for (const char* name : variables) setenv(name, proxy.url("").c_str(), 1);
   unsetenv("no_proxy");
   unsetenv("NO_PROXY");

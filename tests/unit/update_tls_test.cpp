@@ -83,8 +83,10 @@ TEST_F(TlsFeedTest, TestRootIsRefusedEvenWhenTheEnvironmentPointsAtIt) {
   unsetenv("CURL_CA_BUNDLE");
 
   EXPECT_EQ(outcome.box, UpdateBox::Failure);
-  EXPECT_TRUE(outcome.message.starts_with("Не удалось проверить обновления: error sending request "
-                                          "for url (" + url + "): "))
+  EXPECT_TRUE(
+      outcome.message.starts_with("Не удалось проверить обновления: error sending request "
+                                  "for url (" +
+                                  url + "): "))
       << outcome.message;
   EXPECT_NE(outcome.message.find("certificate"), std::string::npos) << outcome.message;
 }
@@ -97,8 +99,7 @@ TEST_F(TlsFeedTest, ClientGivenTheTestRootVerifiesPeerAndHostName) {
   EXPECT_EQ(good.value(), R"({"version":"0.2.0"})");
 
   // The certificate names 127.0.0.1 only: the same server under another name is refused.
-  const std::string byName =
-      "https://localhost:" + std::to_string(server_->port()) + "/feed.json";
+  const std::string byName = "https://localhost:" + std::to_string(server_->port()) + "/feed.json";
   Result<std::string> wrongName = detail::fetchTextTrusting(byName, HttpOptions{}, roots);
   ASSERT_FALSE(wrongName.ok());
   EXPECT_TRUE(wrongName.error().describe().starts_with("error sending request for url (" + byName))

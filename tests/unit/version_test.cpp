@@ -38,8 +38,8 @@ TEST(ParseVersion, TurnsEachDotSeparatedPieceIntoANumber) {
       {"00000000000000001", {1}},
       {"0000000000000000000000018446744073709551615", {18446744073709551615ull}},
       {"1.2,3", {1, 0}},
-      {"\xd9\xa1.2", {0, 2}},          // ARABIC-INDIC DIGIT ONE is not an ASCII digit
-      {"\xef\xbc\x91.2", {0, 2}},      // FULLWIDTH DIGIT ONE neither
+      {"\xd9\xa1.2", {0, 2}},        // ARABIC-INDIC DIGIT ONE is not an ASCII digit
+      {"\xef\xbc\x91.2", {0, 2}},    // FULLWIDTH DIGIT ONE neither
       {std::string("1\0", 2), {0}},  // a NUL byte is just another non-digit
   };
   for (const ParseCase& c : cases) EXPECT_EQ(parseVersion(c.text), c.key) << '"' << c.text << '"';

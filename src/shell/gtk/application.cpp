@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "fatal.hpp"
+#include "shell/gtk/appearance.hpp"
 #include "shell/gtk/dialogs_gtk.hpp"
 #include "shell/gtk/loop_state.hpp"
 #include "shell/gtk/menus_gtk.hpp"
@@ -54,6 +55,7 @@ class GtkShellApp final : public RunnableApp, public Application {
  private:
   static void onStartup(GApplication*, gpointer self) {
     gtk::markLoopRunning();
+    gtk::followSystemAppearance();
     auto* app = static_cast<GtkShellApp*>(self);
     app->web_ = gtk::createWebEnvironment(app->config_);
   }
@@ -70,8 +72,8 @@ class GtkShellApp final : public RunnableApp, public Application {
     }
     for (const WindowSettings& settings : app->config_->windows) {
       if (!settings.createAtStart) continue;
-      gtk::BridgeSettings bridge{app->config_, app->setup_.runKey(), settings.label,
-                                 settings.label, app->setup_.dialogServiceRegistered()};
+      gtk::BridgeSettings bridge{app->config_, app->setup_.runKey(), settings.label, settings.label,
+                                 app->setup_.dialogServiceRegistered()};
       GtkWindow* window = gtk::createWindow(app->app_, settings, app->web_, bridge);
       if (!app->window_) app->window_ = window;
     }

@@ -19,7 +19,9 @@ gboolean runTask(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-void freeTask(gpointer data) { delete static_cast<std::function<void()>*>(data); }
+void freeTask(gpointer data) {
+  delete static_cast<std::function<void()>*>(data);
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ bool postToMainThread(std::function<void()> task) {
   return true;
 }
 
-bool onMainThread() { return mainThread.load() == g_thread_self(); }
+bool onMainThread() {
+  return mainThread.load() == g_thread_self();
+}
 
 namespace gtk {
 
@@ -40,7 +44,9 @@ void markLoopRunning() {
   loopRunning.store(true);
 }
 
-void markLoopStopped() { loopRunning.store(false); }
+void markLoopStopped() {
+  loopRunning.store(false);
+}
 
 }  // namespace gtk
 

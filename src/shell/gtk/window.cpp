@@ -1,10 +1,12 @@
 #include "shell/gtk/window.hpp"
 
+#include <X11/Xatom.h>
 #include <gdk/x11/gdkx.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "shell/gtk/app_origin.hpp"
 #include "shell/gtk/glib_ptr.hpp"
@@ -13,7 +15,9 @@ namespace tallyra::shell::gtk {
 
 namespace {
 
-int logical(double value) { return static_cast<int>(std::lround(value)); }
+int logical(double value) {
+  return static_cast<int>(std::lround(value));
+}
 
 std::string dataFolder(const ShellConfig& config, const char* base) {
   g_autofree char* path = g_build_filename(base, config.bundleIdentifier.c_str(), nullptr);
@@ -44,16 +48,43 @@ void centreOnMonitor(GtkWidget* widget, gpointer data) {
               y * scale);
 }
 
+// Desktops show _NET_WM_ICON in task bars and switchers. GTK 4 sets window icons only by theme
+// name, which needs an installed icon; the compiled-in bitmap works wherever the program runs.
+void setX11Icon(GtkWidget* widget, gpointer data) {
+  const auto* icon = static_cast<const RgbaImage*>(data);
+  GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(widget));
+  GdkDisplay* display = gtk_widget_get_display(widget);
+  if (!surface || !GDK_IS_X11_DISPLAY(display) || icon->rgba.empty()) return;
+  // The property is a list of longs: width, height, then one ARGB pixel a long.
+  std::vector<unsigned long> cardinals;
+  cardinals.reserve(2 + icon->rgba.size() / 4);
+  cardinals.push_back(icon->width);
+  cardinals.push_back(icon->height);
+  for (size_t i = 0; i + 3 < icon->rgba.size(); i += 4) {
+    cardinals.push_back((static_cast<unsigned long>(icon->rgba[i + 3]) << 24) |
+                        (static_cast<unsigned long>(icon->rgba[i]) << 16) |
+                        (static_cast<unsigned long>(icon->rgba[i + 1]) << 8) | icon->rgba[i + 2]);
+  }
+  Display* xdisplay = gdk_x11_display_get_xdisplay(display);
+  XChangeProperty(xdisplay, gdk_x11_surface_get_xid(surface),
+                  gdk_x11_get_xatom_by_name_for_display(display, "_NET_WM_ICON"), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(cardinals.data()),
+                  static_cast<int>(cardinals.size()));
+}
+
 // The page never gets the engine's own alert, confirm or prompt boxes.
-gboolean refuseScriptDialog(WebKitWebView*, WebKitScriptDialog*, gpointer) { return TRUE; }
+gboolean refuseScriptDialog(WebKitWebView*, WebKitScriptDialog*, gpointer) {
+  return TRUE;
+}
 
 // Drops are the shell's: a file dropped on the window must not navigate the page to it, and
 // nothing navigates the main frame off the app origin to a local file.
-gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
-                      WebKitPolicyDecisionType type, gpointer) {
+gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                      gpointer) {
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
   auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
-  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(navigation);
   WebKitURIRequest* request = webkit_navigation_action_get_request(action);
   const char* uri = webkit_uri_request_get_uri(request);
   if (uri && g_str_has_prefix(uri, "file:")) {
@@ -63,7 +94,9 @@ gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
   return FALSE;
 }
 
-gboolean swallowDrop(GtkDropTarget*, const GValue*, double, double, gpointer) { return TRUE; }
+gboolean swallowDrop(GtkDropTarget*, const GValue*, double, double, gpointer) {
+  return TRUE;
+}
 
 }  // namespace
 
@@ -80,6 +113,10 @@ WebEnvironment createWebEnvironment(std::shared_ptr<const ShellConfig> config) {
 GtkWindow* createWindow(GtkApplication* app, const WindowSettings& settings,
                         const WebEnvironment& web, const BridgeSettings& bridge) {
   GtkWidget* window = gtk_application_window_new(app);
+  // Installed builds also find the themed icon named after the application.
+  gtk_window_set_icon_name(GTK_WINDOW(window), bridge.config->bundleIdentifier.c_str());
+  g_signal_connect(window, "realize", G_CALLBACK(setX11Icon),
+                   const_cast<RgbaImage*>(&bridge.config->defaultWindowIcon));
   gtk_window_set_title(GTK_WINDOW(window), settings.title.c_str());
   gtk_window_set_default_size(GTK_WINDOW(window), logical(settings.width),
                               logical(settings.height));
@@ -104,9 +141,9 @@ GtkWindow* createWindow(GtkApplication* app, const WindowSettings& settings,
   enableWebFeatures(webSettings.get());
 
   GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(
-      WEBKIT_TYPE_WEB_VIEW, "web-context", web.context, "network-session", web.session,
-      "settings", webSettings.get(), "user-content-manager", content.get(), nullptr));
+  auto* view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web.context, "network-session", web.session,
+                   "settings", webSettings.get(), "user-content-manager", content.get(), nullptr));
   installPageBridge(content.get(), view, bridge);
   g_signal_connect(view, "script-dialog", G_CALLBACK(refuseScriptDialog), nullptr);
   g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), nullptr);

@@ -1,0 +1,248 @@
+// The host with its real window, shell and dialog service, for the end-to-end tests of the
+// update check. It differs from the product only in its setup hook:
+//
+//   update_e2e_host quiet-check   starts the start-up thread that runs the quiet check, as the
+//                                 product's setup hook does once the menu bar is installed;
+//   update_e2e_host dialogs       drives the dialog service from a thread of its own and checks
+//                                 each box on the X display with xdotool and xprop. It exits 0
+//                                 when every step held, 1 otherwise.
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "config.hpp"
+#include "shell/main_thread.hpp"
+#include "shell/shell.hpp"
+#include "shell/thread.hpp"
+#include "update.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using tallyra::shell::AppHandle;
+using tallyra::shell::MessageBoxRequest;
+
+std::string run(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
+    char buffer[256];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    pclose(pipe);
+  }
+  return output;
+}
+
+std::set<std::string> visibleWindows(const std::string& title) {
+  std::istringstream lines(run("xdotool search --onlyvisible --name '^" + title + "$'"));
+  std::set<std::string> ids;
+  for (std::string id; std::getline(lines, id);)
+    if (!id.empty()) ids.insert(id);
+  return ids;
+}
+
+// Waits (bounded) for a visible window with this title that is not in `known`.
+std::optional<std::string> waitForNewWindow(const std::string& title,
+                                            const std::set<std::string>& known = {}) {
+  auto deadline = std::chrono::steady_clock::now() + 15s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    for (const std::string& id : visibleWindows(title))
+      if (!known.count(id)) return id;
+    std::this_thread::sleep_for(100ms);
+  }
+  return std::nullopt;
+}
+
+bool waitUntilGone(const std::string& id, const std::string& title) {
+  auto deadline = std::chrono::steady_clock::now() + 15s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (!visibleWindows(title).count(id)) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+void press(const std::string& id, const std::string& key) {
+  run("xdotool windowfocus --sync " + id);
+  run("xdotool key --clearmodifiers " + key);
+}
+
+// What a box's completion callback saw.
+class Answer {
+ public:
+  std::function<void(bool)> callback() {
+    return [this](bool confirmed) {
+      std::lock_guard lock(mutex_);
+      confirmed_ = confirmed;
+      onMain_ = tallyra::shell::onMainThread();
+      ++calls_;
+      changed_.notify_all();
+    };
+  }
+  bool wait() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, 15s, [&] { return calls_ > 0; });
+  }
+  bool confirmed() {
+    std::lock_guard lock(mutex_);
+    return confirmed_;
+  }
+  bool onMain() {
+    std::lock_guard lock(mutex_);
+    return onMain_;
+  }
+  int calls() {
+    std::lock_guard lock(mutex_);
+    return calls_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool confirmed_ = false;
+  bool onMain_ = true;
+  int calls_ = 0;
+};
+
+std::atomic<int> failures{0};
+
+void expect(bool condition, const std::string& what) {
+  std::fprintf(stderr, "%s: %s\n", condition ? "ok" : "FAILED", what.c_str());
+  if (!condition) ++failures;
+}
+
+MessageBoxRequest confirmBox(const std::string& title, Answer& answer) {
+  MessageBoxRequest box;
+  box.title = title;
+  box.message = "Проверочное сообщение";
+  box.buttons = tallyra::shell::ConfirmButtons{"Скачать", "Позже"};
+  box.onClose = answer.callback();
+  return box;
+}
+
+// Opens one confirm box, answers it with `key`, and checks what the callback learnt.
+void answerWith(AppHandle app, const std::string& key, bool expectConfirmed) {
+  const std::string title = "Проверка " + key;
+  Answer answer;
+  auto start = std::chrono::steady_clock::now();
+  bool handed = app.dialogs().request(confirmBox(title, answer));
+  expect(handed && std::chrono::steady_clock::now() - start < 1s,
+         key + ": request returns at once");
+  std::optional<std::string> id = waitForNewWindow(title);
+  expect(id.has_value(), key + ": the box appears");
+  if (!id) return;
+  std::string transient = run("xprop -id " + *id + " WM_TRANSIENT_FOR");
+  expect(transient.find("not found") != std::string::npos, key + ": the box has no parent window");
+  std::string state = run("xprop -id " + *id + " _NET_WM_STATE");
+  expect(state.find("MODAL") == std::string::npos, key + ": the box is not modal");
+  expect(answer.calls() == 0, key + ": nothing is answered before the user acts");
+  press(*id, key);
+  expect(answer.wait(), key + ": the callback runs");
+  expect(answer.confirmed() == expectConfirmed,
+         key + ": confirmed is " + (expectConfirmed ? "true" : "false"));
+  expect(!answer.onMain(), key + ": the callback runs off the main thread");
+  expect(waitUntilGone(*id, title), key + ": the box closes");
+  std::this_thread::sleep_for(300ms);
+  expect(answer.calls() == 1, key + ": the callback runs once");
+}
+
+void dialogScenario(AppHandle app) {
+  // The main window must be up first, so that its title can be told apart from a box's.
+  std::optional<std::string> mainWindow = waitForNewWindow("Tallyra");
+  expect(mainWindow.has_value(), "the main window appears");
+
+  answerWith(app, "Return", true);
+  answerWith(app, "Escape", false);
+
+  // A box without a title takes the product name; its single OK button confirms.
+  {
+    Answer answer;
+    MessageBoxRequest box;
+    box.message = "Только OK";
+    box.onClose = answer.callback();
+    app.dialogs().request(std::move(box));
+    std::optional<std::string> id =
+        waitForNewWindow("Tallyra", mainWindow ? std::set{*mainWindow} : std::set<std::string>{});
+    expect(id.has_value(), "an untitled box is titled with the product name");
+    if (id) {
+      press(*id, "Return");
+      expect(answer.wait() && answer.confirmed(), "OK confirms");
+    }
+  }
+
+  // Two boxes at once, and a callback that waits (like the opener) holds up neither the event
+  // loop nor the other box.
+  {
+    Answer first;
+    Answer second;
+    std::atomic<bool> release{false};
+    std::atomic<bool> loopRan{false};
+    MessageBoxRequest slow = confirmBox("Первое окно", first);
+    slow.onClose = [&, record = first.callback()](bool confirmed) {
+      record(confirmed);
+      for (int i = 0; i < 150 && !release; ++i) std::this_thread::sleep_for(100ms);
+    };
+    app.dialogs().request(std::move(slow));
+    app.dialogs().request(confirmBox("Второе окно", second));
+    std::optional<std::string> one = waitForNewWindow("Первое окно");
+    std::optional<std::string> two = waitForNewWindow("Второе окно");
+    expect(one && two, "two boxes are open together");
+    if (one && two) {
+      press(*one, "Return");
+      expect(first.wait(), "the first box answers");
+      tallyra::shell::postToMainThread([&] { loopRan = true; });
+      auto deadline = std::chrono::steady_clock::now() + 10s;
+      while (!loopRan && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+      expect(loopRan.load(), "the event loop runs while a callback waits");
+      press(*two, "Escape");
+      expect(second.wait() && !second.confirmed(), "the second box answers while the first waits");
+    }
+    release = true;
+    std::this_thread::sleep_for(200ms);
+  }
+
+  std::fprintf(stderr, "%s\n", failures == 0 ? "ALL OK" : "SOME STEPS FAILED");
+  std::fflush(stderr);
+  _exit(failures == 0 ? 0 : 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode != "quiet-check" && mode != "dialogs") {
+    std::fprintf(stderr, "usage: update_e2e_host quiet-check|dialogs\n");
+    return 2;
+  }
+  tallyra::shell::Setup setup = tallyra::shell::Setup::withDefaults();
+  setup.registerDialogService();
+  setup.setSetupHook([mode](tallyra::shell::Application& app) -> tallyra::Status {
+    AppHandle handle = app.handle();
+    auto body = mode == "quiet-check"
+                    ? std::function<void()>([handle] { tallyra::delayedUpdateCheck(handle); })
+                    : std::function<void()>([handle] { dialogScenario(handle); });
+    auto thread = tallyra::shell::NativeThread::start("tallyra-e2e", 2 * 1024 * 1024, body);
+    if (!thread) return thread.error();
+    thread->detach();
+    return {};
+  });
+  auto app = tallyra::shell::buildApplication(std::move(setup), tallyra::buildAppContext());
+  if (!app) {
+    std::fprintf(stderr, "%s\n", app.error().describe().c_str());
+    return 1;
+  }
+  app.value()->run();
+}
