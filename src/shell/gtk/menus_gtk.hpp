@@ -19,7 +19,7 @@ namespace tallyra::shell::gtk {
 std::unique_ptr<MenuService> makeGtkMenuService(
     GtkApplication* app, std::function<void(const std::string& id)> onOwnItem);
 
-// The pieces below are what the service renders; they need no display.
+// What the service renders, open to tests; none of it needs a display.
 
 // False for the kinds that have nothing to act on in a Linux desktop session (Services, Hide,
 // Hide Others, Show All): they stay in the bar's model but are not shown.
