@@ -31,6 +31,8 @@ class GtkShellApp final : public RunnableApp, public Application {
  public:
   GtkShellApp(Setup setup, std::shared_ptr<const ShellConfig> config)
       : setup_(std::move(setup)), config_(std::move(config)) {
+    // The name the desktop shows for the program, and the one the menu bar's standard items use.
+    g_set_application_name(config_->productName.c_str());
     app_ = gtk_application_new(config_->bundleIdentifier.c_str(), G_APPLICATION_DEFAULT_FLAGS);
     dialogs_ = setup_.dialogServiceRegistered() ? gtk::makeGtkDialogService(config_)
                                                 : std::make_shared<NoDialogs>();
