@@ -44,6 +44,6 @@ tallyra_warnings(update_e2e_feed_server)
 add_test(NAME update_quiet_check_e2e
          COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" dbus-run-session --
                  "${CMAKE_CURRENT_SOURCE_DIR}/e2e/update_run.sh" quiet-check
-                 $<TARGET_FILE:update_e2e_host> $<TARGET_FILE:update_e2e_feed_server>
+                 $<TARGET_FILE:tallyra> $<TARGET_FILE:update_e2e_feed_server>
                  "${CMAKE_CURRENT_BINARY_DIR}/update_quiet_check.png")
 set_tests_properties(update_quiet_check_e2e PROPERTIES LABELS e2e TIMEOUT 240)

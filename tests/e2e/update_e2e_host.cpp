@@ -1,8 +1,6 @@
-// The host with its real window, shell and dialog service, for the end-to-end tests of the
-// update check. It differs from the product only in its setup hook:
+// The host with its real window, shell and dialog service, for the end-to-end test of the
+// message boxes. It differs from the product only in its setup hook:
 //
-//   update_e2e_host quiet-check   starts the start-up thread that runs the quiet check, as the
-//                                 product's setup hook does once the menu bar is installed;
 //   update_e2e_host dialogs       drives the dialog service from a thread of its own and checks
 //                                 each box on the X display with xdotool and xprop. It exits 0
 //                                 when every step held, 1 otherwise.
@@ -223,18 +221,16 @@ void dialogScenario(AppHandle app) {
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode != "quiet-check" && mode != "dialogs") {
-    std::fprintf(stderr, "usage: update_e2e_host quiet-check|dialogs\n");
+  if (mode != "dialogs") {
+    std::fprintf(stderr, "usage: update_e2e_host dialogs\n");
     return 2;
   }
   tallyra::shell::Setup setup = tallyra::shell::Setup::withDefaults();
   setup.registerDialogService();
-  setup.setSetupHook([mode](tallyra::shell::Application& app) -> tallyra::Status {
+  setup.setSetupHook([](tallyra::shell::Application& app) -> tallyra::Status {
     AppHandle handle = app.handle();
-    auto body = mode == "quiet-check"
-                    ? std::function<void()>([handle] { tallyra::delayedUpdateCheck(handle); })
-                    : std::function<void()>([handle] { dialogScenario(handle); });
-    auto thread = tallyra::shell::NativeThread::start("tallyra-e2e", 2 * 1024 * 1024, body);
+    auto thread = tallyra::shell::NativeThread::start("tallyra-e2e", 2 * 1024 * 1024,
+                                                      [handle] { dialogScenario(handle); });
     if (!thread) return thread.error();
     thread->detach();
     return {};

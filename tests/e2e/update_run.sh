@@ -5,8 +5,7 @@
 #   update_run.sh dialogs HOST
 #   update_run.sh quiet-check HOST FEED_SERVER [SCREENSHOT]
 #
-# quiet-check: HOST is a host program whose setup hook starts the quiet check (the product once
-# its menu is installed, or update_e2e_host quiet-check). With TALLYRA_UPDATE_URL pointing at a
+# quiet-check: HOST is the product. With TALLYRA_UPDATE_URL pointing at a
 # local feed that announces 0.2.0, the box titled "Обновление Tallyra" must appear about five
 # seconds after the start, and close on Escape.
 set -u
@@ -46,11 +45,7 @@ export TALLYRA_UPDATE_URL="http://127.0.0.1:$port/feed.json"
 ms() { echo $(( $(date +%s%N) / 1000000 )); }
 start=$(ms)
 # The program's standard streams go to a file of their own: the check must write nothing there.
-if [ "$(basename "$host")" = update_e2e_host ]; then
-  "$host" quiet-check >"$work/host.out" 2>&1 &
-else
-  "$host" >"$work/host.out" 2>&1 &
-fi
+"$host" >"$work/host.out" 2>&1 &
 pids+=($!)
 
 box=
