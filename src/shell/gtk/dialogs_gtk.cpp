@@ -118,6 +118,8 @@ void showBox(MessageBoxRequest& request, const std::string& productName) {
   gtk_box_append(GTK_BOX(body), icon);
   GtkWidget* message = gtk_label_new(request.message.c_str());
   gtk_label_set_wrap(GTK_LABEL(message), TRUE);
+  // Wide enough that a one-line message does not wrap into a narrow column.
+  gtk_label_set_width_chars(GTK_LABEL(message), 36);
   gtk_label_set_max_width_chars(GTK_LABEL(message), 50);
   gtk_label_set_xalign(GTK_LABEL(message), 0.0f);
   gtk_box_append(GTK_BOX(body), message);
