@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "media_type.hpp"
+#include "utf8.hpp"
 
 namespace tallyra {
 
@@ -62,75 +63,8 @@ std::string percentDecode(std::string_view text) {
   return out;
 }
 
-// The length of the valid UTF-8 sequence at the start of `bytes`, or, when it is not valid, the
-// negated length of its longest valid prefix (at least one byte), which becomes one replacement
-// character.
-ptrdiff_t utf8Sequence(std::span<const uint8_t> bytes) {
-  const uint8_t lead = bytes[0];
-  if (lead < 0x80) return 1;
-  size_t length = 0;
-  uint8_t low = 0x80;
-  uint8_t high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return -1;
-  }
-  for (size_t i = 1; i < length; ++i) {
-    if (i >= bytes.size()) return -static_cast<ptrdiff_t>(i);
-    const uint8_t next = bytes[i];
-    const bool inRange = i == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
-    if (!inRange) return -static_cast<ptrdiff_t>(i);
-  }
-  return static_cast<ptrdiff_t>(length);
-}
-
-bool isValidUtf8(std::span<const uint8_t> bytes) {
-  size_t i = 0;
-  while (i < bytes.size()) {
-    if (bytes[i] < 0x80) {
-      ++i;
-      continue;
-    }
-    const ptrdiff_t length = utf8Sequence(bytes.subspan(i));
-    if (length < 0) return false;
-    i += static_cast<size_t>(length);
-  }
-  return true;
-}
-
-// Replaces every ill-formed UTF-8 sequence with U+FFFD (one for each maximal invalid subpart, as
-// browsers decode).
-template <class Out>
-Out replaceInvalidUtf8(std::span<const uint8_t> bytes) {
-  static constexpr uint8_t kReplacement[] = {0xEF, 0xBF, 0xBD};
-  Out out;
-  out.reserve(bytes.size());
-  size_t i = 0;
-  while (i < bytes.size()) {
-    ptrdiff_t length = utf8Sequence(bytes.subspan(i));
-    if (length > 0) {
-      out.insert(out.end(), bytes.begin() + static_cast<ptrdiff_t>(i),
-                 bytes.begin() + static_cast<ptrdiff_t>(i) + length);
-      i += static_cast<size_t>(length);
-    } else {
-      out.insert(out.end(), std::begin(kReplacement), std::end(kReplacement));
-      i += static_cast<size_t>(-length);
-    }
-  }
-  return out;
-}
-
-std::span<const uint8_t> asBytes(std::string_view text) {
-  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+std::string_view asText(std::span<const uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 }  // namespace
@@ -155,7 +89,7 @@ AppResponse answerAppRequest(const DocumentTable& table, std::string_view url) {
   std::string_view path = url.substr(0, url.find_first_of("?#"));
   path = path.starts_with(kAppOrigin) ? path.substr(kAppOrigin.size()) : std::string_view{};
   if (path.ends_with('/')) path.remove_suffix(1);
-  std::string requested = replaceInvalidUtf8<std::string>(asBytes(percentDecode(path)));
+  std::string requested = decodeUtf8Lossy(percentDecode(path));
   if (requested.empty())
     requested = kStartDocument;
   else if (requested.front() == '/')
@@ -167,8 +101,10 @@ AppResponse answerAppRequest(const DocumentTable& table, std::string_view url) {
     std::optional<std::vector<uint8_t>> document = findDocument(table, candidate);
     if (!document) continue;
     // HTML goes out as text: an ill-formed byte sequence becomes a replacement character.
-    if (candidate.ends_with(".html") && !isValidUtf8(*document))
-      document = replaceInvalidUtf8<std::vector<uint8_t>>(*document);
+    if (candidate.ends_with(".html") && !isValidUtf8(asText(*document))) {
+      std::string text = decodeUtf8Lossy(asText(*document));
+      document->assign(text.begin(), text.end());
+    }
     AppResponse response;
     response.headers = {{"Access-Control-Allow-Origin", std::string(kAppOrigin)},
                         {"Content-Type", std::string(mediaTypeFor(requested, *document))}};

@@ -42,7 +42,8 @@ target_compile_definitions(documents_tool_test PRIVATE
 # AddressSanitizer and UndefinedBehaviorSanitizer, so a read outside a document is caught even in
 # a build without TALLYRA_SANITIZE.
 set(documents_fuzz_sources fuzz/documents_fuzz.cpp "${PROJECT_SOURCE_DIR}/src/documents.cpp"
-                           "${PROJECT_SOURCE_DIR}/src/media_type.cpp")
+                           "${PROJECT_SOURCE_DIR}/src/media_type.cpp"
+                           "${PROJECT_SOURCE_DIR}/src/utf8.cpp")
 set(documents_fuzz_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined
                               -fno-omit-frame-pointer)
 function(tallyra_documents_fuzz_program name)
