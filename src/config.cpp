@@ -22,7 +22,8 @@ bool validIdentifiers(std::string_view text, bool numericNoLeadingZero) {
   size_t start = 0;
   while (true) {
     size_t end = text.find('.', start);
-    std::string_view id = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+    std::string_view id =
+        text.substr(start, end == std::string_view::npos ? text.npos : end - start);
     if (id.empty()) return false;
     bool allDigits = true;
     for (char c : id) {
@@ -51,8 +52,8 @@ Result<uint64_t> parseCore(std::string_view piece, std::string_view what) {
 }  // namespace
 
 std::string SemVer::toString() const {
-  std::string text = std::to_string(major) + "." + std::to_string(minor) + "." +
-                     std::to_string(patch);
+  std::string text =
+      std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
   if (!preRelease.empty()) text += "-" + preRelease;
   if (!build.empty()) text += "+" + build;
   return text;

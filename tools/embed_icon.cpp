@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   GdkPixbuf* rgba = gdk_pixbuf_get_has_alpha(image) ? g_object_ref(image)
-                                                     : gdk_pixbuf_add_alpha(image, FALSE, 0, 0, 0);
+                                                    : gdk_pixbuf_add_alpha(image, FALSE, 0, 0, 0);
   const int stride = gdk_pixbuf_get_rowstride(rgba);
   const guint8* pixels = gdk_pixbuf_read_pixels(rgba);
 
