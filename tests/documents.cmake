@@ -5,23 +5,13 @@
 tallyra_document_table(tallyra_documents_app_origin_fixture "${CMAKE_CURRENT_SOURCE_DIR}/e2e/app_origin_fixture")
 tallyra_host_program(tallyra-e2e-app-origin tallyra_documents_app_origin_fixture)
 
-pkg_check_modules(TALLYRA_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-add_executable(app_origin_e2e_test e2e/app_origin_e2e_test.cpp e2e/app_origin_harness.cpp)
-target_link_libraries(app_origin_e2e_test PRIVATE GTest::gtest GTest::gtest_main
-                      PkgConfig::TALLYRA_HTTPLIB PkgConfig::X11 nlohmann_json::nlohmann_json
-                      Threads::Threads)
-tallyra_warnings(app_origin_e2e_test)
-add_dependencies(app_origin_e2e_test tallyra-e2e-app-origin)
-# Its own display and session bus: the application id is unique per bus, and every run of the
-# test gets fresh data folders.
-add_test(NAME app_origin_e2e
-         COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" dbus-run-session --
-                 $<TARGET_FILE:app_origin_e2e_test>)
-set_tests_properties(app_origin_e2e PROPERTIES
-  LABELS e2e TIMEOUT 300
-  ENVIRONMENT "TALLYRA_E2E_APP_ORIGIN_HOST=$<TARGET_FILE:tallyra-e2e-app-origin>")
+tallyra_e2e_test(app_origin_e2e_test
+  SOURCES e2e/app_origin_e2e_test.cpp
+  LIBRARIES nlohmann_json::nlohmann_json
+  PROGRAM tallyra-e2e-app-origin
+  TIMEOUT 300)
 if(TALLYRA_SANITIZE)
-  set_property(TEST app_origin_e2e APPEND PROPERTY ENVIRONMENT
+  set_property(TEST app_origin_e2e_test APPEND PROPERTY ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/e2e/app_origin_lsan.supp")
 endif()
 

@@ -16,17 +16,9 @@ set_tests_properties(menu_gtk_test PROPERTIES LABELS gtk TIMEOUT 180)
 
 # The real program under Xvfb with its own session bus, driven from outside as the desktop
 # drives it. Screenshots go to the artefacts folder of the build tree.
-pkg_check_modules(MENU_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-add_executable(menu_e2e_test e2e/menu_e2e_test.cpp)
-target_link_libraries(menu_e2e_test PRIVATE PkgConfig::MENU_HTTPLIB PkgConfig::GTK4 GTest::gtest
-                                            GTest::gtest_main Threads::Threads)
+tallyra_e2e_test(menu_e2e_test
+  SOURCES e2e/menu_e2e_test.cpp
+  PROGRAM tallyra)
 target_compile_definitions(menu_e2e_test PRIVATE
-  TALLYRA_PROGRAM="$<TARGET_FILE:tallyra>"
   TALLYRA_BUNDLE_ID="${TALLYRA_BUNDLE_ID}"
   TALLYRA_ARTEFACT_DIR="${CMAKE_BINARY_DIR}/test-artefacts")
-add_dependencies(menu_e2e_test tallyra)
-tallyra_warnings(menu_e2e_test)
-add_test(NAME menu_e2e_test
-         COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" dbus-run-session --
-                 $<TARGET_FILE:menu_e2e_test>)
-set_tests_properties(menu_e2e_test PROPERTIES LABELS e2e TIMEOUT 240)

@@ -9,7 +9,7 @@ tallyra_unit_test(permissions_unit_tests
 tallyra_document_table(tallyra_documents_bridge_fixture "${CMAKE_CURRENT_SOURCE_DIR}/e2e/bridge_fixture")
 tallyra_host_program(tallyra-e2e-bridge tallyra_documents_bridge_fixture)
 tallyra_e2e_test(bridge_e2e_test
-  SOURCES e2e/bridge_e2e_test.cpp e2e/bridge_windows.cpp
+  SOURCES e2e/bridge_e2e_test.cpp
   PROGRAM tallyra-e2e-bridge)
 target_compile_definitions(bridge_e2e_test PRIVATE
   TALLYRA_PRODUCT="$<TARGET_FILE:tallyra>" TALLYRA_FRONTEND_DIR="${TALLYRA_FRONTEND_DIR}")

@@ -27,23 +27,18 @@ tallyra_unit_test(update_dialogs_gtk_test
   SOURCES unit/update_dialogs_gtk_test.cpp
   LIBRARIES tallyra_shell_gtk tallyra_documents_product)
 
-# End to end: the real window, shell and dialog service under Xvfb.
+# End to end: the real window, shell and dialog service under Xvfb. The dialog host differs from
+# the product only in its setup hook, which drives the message boxes.
 add_executable(update_e2e_host e2e/update_e2e_host.cpp)
-target_link_libraries(update_e2e_host PRIVATE tallyra_host tallyra_documents_product)
+target_link_libraries(update_e2e_host PRIVATE tallyra_host tallyra_documents_product
+                                              tallyra_e2e_support)
 tallyra_warnings(update_e2e_host)
 
-add_test(NAME update_dialogs_e2e
-         COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" dbus-run-session --
-                 "${CMAKE_CURRENT_SOURCE_DIR}/e2e/update_run.sh" dialogs $<TARGET_FILE:update_e2e_host>)
-set_tests_properties(update_dialogs_e2e PROPERTIES LABELS e2e TIMEOUT 240)
-
-add_executable(update_e2e_feed_server e2e/update_feed_server.cpp)
-target_link_libraries(update_e2e_feed_server PRIVATE PkgConfig::UPDATE_HTTPLIB Threads::Threads)
-tallyra_warnings(update_e2e_feed_server)
-
-add_test(NAME update_quiet_check_e2e
-         COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" dbus-run-session --
-                 "${CMAKE_CURRENT_SOURCE_DIR}/e2e/update_run.sh" quiet-check
-                 $<TARGET_FILE:tallyra> $<TARGET_FILE:update_e2e_feed_server>
-                 "${CMAKE_CURRENT_BINARY_DIR}/update_quiet_check.png")
-set_tests_properties(update_quiet_check_e2e PROPERTIES LABELS e2e TIMEOUT 240)
+tallyra_e2e_test(update_e2e_test
+  SOURCES e2e/update_e2e_test.cpp
+  PROGRAM tallyra
+  TIMEOUT 300)
+target_compile_definitions(update_e2e_test PRIVATE
+  TALLYRA_DIALOG_HOST="$<TARGET_FILE:update_e2e_host>"
+  TALLYRA_SCREENSHOT="${CMAKE_CURRENT_BINARY_DIR}/update_quiet_check.png")
+add_dependencies(update_e2e_test update_e2e_host)

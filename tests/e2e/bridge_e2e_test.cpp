@@ -14,15 +14,12 @@
 #include <string>
 #include <thread>
 
-#include "bridge_windows.hpp"
 #include "support/host_process.hpp"
 
 namespace tallyra::e2e {
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::map<std::string, std::string> kQuietFeed{{"TALLYRA_UPDATE_URL", "http://127.0.0.1:9/"}};
 
 constexpr char kMismatch[] = ": its key does not match this run's key";
 
@@ -33,20 +30,21 @@ bool contains(const std::string& text, const std::string& part) {
 // Waits (bounded) for a line on the host's standard error; false if it never came or the host
 // ended first.
 bool waitForLine(HostProcess& host, const std::string& part, std::chrono::seconds limit) {
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (contains(host.standardError(), part)) return true;
-    if (host.waitForExit(0ms)) return false;
-    std::this_thread::sleep_for(200ms);
-  }
-  return false;
+  bool found = false;
+  waitUntil(
+      [&] {
+        found = contains(host.standardError(), part);
+        return found || !host.running();
+      },
+      limit, 200ms);
+  return found;
 }
 
 TEST(BridgeE2E, FixturePageIsRefusedDroppedAndShownNoBox) {
   TempFolder home;
   XServer x;
-  HostProcess host(TALLYRA_PROGRAM, home.path(), kQuietFeed);
-  ASSERT_TRUE(x.waitForWindow("Tallyra", 60s, host.pid())) << host.standardError();
+  HostProcess host(TALLYRA_PROGRAM, home.path());
+  ASSERT_TRUE(x.waitForWindow("Tallyra", 60s, host)) << host.standardError();
   ASSERT_TRUE(waitForLine(host, "dropped a call of fixture:done" + std::string(kMismatch), 120s))
       << "the page did not finish its probes; stderr:\n"
       << host.standardError();
@@ -88,7 +86,7 @@ TEST(BridgeE2E, FixturePageIsRefusedDroppedAndShownNoBox) {
   }
 
   // Neither the refusals nor alert() and confirm() put a box on the screen, and the host lives on.
-  EXPECT_EQ(visibleClientWindows().size(), 1u);
+  EXPECT_EQ(x.clientWindows().size(), 1u);
   EXPECT_FALSE(host.waitForExit(0ms)) << "the host ended";
 }
 
@@ -106,12 +104,12 @@ TEST(BridgeE2E, PlaceholderInterfaceMakesNoCall) {
 
   TempFolder home;
   XServer x;
-  HostProcess host(TALLYRA_PRODUCT, home.path(), kQuietFeed);
-  ASSERT_TRUE(x.waitForWindow("Tallyra", 60s, host.pid())) << host.standardError();
+  HostProcess host(TALLYRA_PRODUCT, home.path());
+  ASSERT_TRUE(x.waitForWindow("Tallyra", 60s, host)) << host.standardError();
   // Long enough for the page to load and run its scripts.
   std::this_thread::sleep_for(4s);
   EXPECT_FALSE(contains(host.standardError(), "page bridge")) << host.standardError();
-  EXPECT_EQ(visibleClientWindows().size(), 1u);
+  EXPECT_EQ(x.clientWindows().size(), 1u);
   EXPECT_FALSE(host.waitForExit(0ms)) << "the host ended";
 }
 

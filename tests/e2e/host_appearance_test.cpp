@@ -34,9 +34,7 @@ class FakeSettingsPortal {
  public:
   explicit FakeSettingsPortal(guint32 scheme) : scheme_(scheme) {
     thread_ = std::thread([this] { serve(); });
-    auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!ready_ && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(20ms);
+    waitUntil([this] { return ready_.load(); }, 10s, 20ms);
   }
 
   ~FakeSettingsPortal() {
@@ -112,14 +110,13 @@ int luminance(unsigned long rgb) {
 // Waits until the top-left corner of the window is painted dark or light. A window that is not
 // painted yet reads back pure black, which counts as neither.
 bool waitForShade(const XServer& x, Window window, bool dark) {
-  auto deadline = std::chrono::steady_clock::now() + 15s;
-  while (std::chrono::steady_clock::now() < deadline) {
-    unsigned long rgb = x.pixel(window, 2, 2);
-    int shade = luminance(rgb);
-    if (rgb != 0 && (dark ? shade < 100 : shade > 180)) return true;
-    std::this_thread::sleep_for(100ms);
-  }
-  return false;
+  return waitUntil(
+      [&] {
+        unsigned long rgb = x.pixel(window, 2, 2);
+        int shade = luminance(rgb);
+        return rgb != 0 && (dark ? shade < 100 : shade > 180);
+      },
+      15s);
 }
 
 TEST(HostAppearance, FollowsTheDesktopPreferenceAndItsChanges) {
@@ -127,8 +124,8 @@ TEST(HostAppearance, FollowsTheDesktopPreferenceAndItsChanges) {
   ASSERT_TRUE(portal.ready());
   TempFolder home;
   XServer x;
-  HostProcess host(TALLYRA_PROGRAM, home.path(), {{"TALLYRA_UPDATE_URL", "http://127.0.0.1:9/"}});
-  auto window = x.waitForWindow("Tallyra", 30s, host.pid());
+  HostProcess host(TALLYRA_PROGRAM, home.path());
+  auto window = x.waitForWindow("Tallyra", 30s, host);
   ASSERT_TRUE(window);
   EXPECT_TRUE(waitForShade(x, *window, true)) << std::hex << x.pixel(*window, 2, 2);
 

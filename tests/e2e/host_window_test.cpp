@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <thread>
 
 #include "config.hpp"
 #include "shell/shell.hpp"
@@ -17,14 +16,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The feed address points at a closed port, so the quiet check at start fails and stays silent.
-const std::map<std::string, std::string> kQuietFeed{{"TALLYRA_UPDATE_URL", "http://127.0.0.1:9/"}};
-
 TEST(HostWindow, OpensCentredWithItsSizeTitleAndLimits) {
   TempFolder home;
   XServer x;
-  HostProcess host(TALLYRA_PROGRAM, home.path(), kQuietFeed);
-  auto window = x.waitForWindow("Tallyra", 30s, host.pid());
+  HostProcess host(TALLYRA_PROGRAM, home.path());
+  auto window = x.waitForWindow("Tallyra", 30s, host);
   ASSERT_TRUE(window) << "no window titled Tallyra; stderr:\n" << host.standardError();
 
   WindowGeometry geometry = x.geometry(*window);
@@ -33,11 +29,8 @@ TEST(HostWindow, OpensCentredWithItsSizeTitleAndLimits) {
   EXPECT_EQ(geometry.x, (x.screenWidth() - 1100) / 2);
   EXPECT_EQ(geometry.y, (x.screenHeight() - 780) / 2);
   // GTK may publish the size hints just after the window is mapped.
-  auto minimum = x.minimumSize(*window);
-  for (int i = 0; i < 50 && !minimum; ++i) {
-    std::this_thread::sleep_for(100ms);
-    minimum = x.minimumSize(*window);
-  }
+  std::optional<std::pair<int, int>> minimum;
+  waitUntil([&] { return (minimum = x.minimumSize(*window)).has_value(); }, 5s);
   EXPECT_EQ(minimum, (std::pair{420, 600}));
   EXPECT_FALSE(x.maximumSize(*window).has_value()) << "the window has no maximum size";
   EXPECT_EQ(x.windowsTitled("Tallyra").size(), 1u);
@@ -47,8 +40,8 @@ TEST(HostWindow, OpensCentredWithItsSizeTitleAndLimits) {
 TEST(HostWindow, ClosingTheWindowEndsTheProcess) {
   TempFolder home;
   XServer x;
-  HostProcess host(TALLYRA_PROGRAM, home.path(), kQuietFeed);
-  auto window = x.waitForWindow("Tallyra", 30s, host.pid());
+  HostProcess host(TALLYRA_PROGRAM, home.path());
+  auto window = x.waitForWindow("Tallyra", 30s, host);
   ASSERT_TRUE(window);
 
   x.requestClose(*window);

@@ -2,8 +2,8 @@
 // message boxes. It differs from the product only in its setup hook:
 //
 //   update_e2e_host dialogs       drives the dialog service from a thread of its own and checks
-//                                 each box on the X display with xdotool and xprop. It exits 0
-//                                 when every step held, 1 otherwise.
+//                                 each box on the X display, answering it with keys as a user
+//                                 does. It exits 0 when every step held, 1 otherwise.
 
 #include <unistd.h>
 
@@ -16,7 +16,6 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -24,6 +23,7 @@
 #include "shell/main_thread.hpp"
 #include "shell/shell.hpp"
 #include "shell/thread.hpp"
+#include "support/host_process.hpp"
 #include "update.hpp"
 
 namespace {
@@ -32,48 +32,29 @@ using namespace std::chrono_literals;
 using tallyra::shell::AppHandle;
 using tallyra::shell::MessageBoxRequest;
 
-std::string run(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-    char buffer[256];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    pclose(pipe);
-  }
-  return output;
-}
-
-std::set<std::string> visibleWindows(const std::string& title) {
-  std::istringstream lines(run("xdotool search --onlyvisible --name '^" + title + "$'"));
-  std::set<std::string> ids;
-  for (std::string id; std::getline(lines, id);)
-    if (!id.empty()) ids.insert(id);
-  return ids;
-}
+using tallyra::e2e::Window;
+using tallyra::e2e::XServer;
 
 // Waits (bounded) for a visible window with this title that is not in `known`.
-std::optional<std::string> waitForNewWindow(const std::string& title,
-                                            const std::set<std::string>& known = {}) {
-  auto deadline = std::chrono::steady_clock::now() + 15s;
-  while (std::chrono::steady_clock::now() < deadline) {
-    for (const std::string& id : visibleWindows(title))
-      if (!known.count(id)) return id;
-    std::this_thread::sleep_for(100ms);
-  }
-  return std::nullopt;
+std::optional<Window> waitForNewWindow(const XServer& x, const std::string& title,
+                                       const std::set<Window>& known = {}) {
+  return x.waitForWindow(title, 15s, known);
 }
 
-bool waitUntilGone(const std::string& id, const std::string& title) {
-  auto deadline = std::chrono::steady_clock::now() + 15s;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (!visibleWindows(title).count(id)) return true;
-    std::this_thread::sleep_for(100ms);
-  }
+bool waitUntilGone(const XServer& x, Window window, const std::string& title) {
+  return tallyra::e2e::waitUntil(
+      [&] {
+        for (Window shown : x.windowsTitled(title))
+          if (shown == window) return false;
+        return true;
+      },
+      15s);
+}
+
+bool hasState(const XServer& x, Window window, const std::string& part) {
+  for (const std::string& state : x.states(window))
+    if (state.find(part) != std::string::npos) return true;
   return false;
-}
-
-void press(const std::string& id, const std::string& key) {
-  run("xdotool windowfocus --sync " + id);
-  run("xdotool key --clearmodifiers " + key);
 }
 
 // What a box's completion callback saw.
@@ -130,38 +111,37 @@ MessageBoxRequest confirmBox(const std::string& title, Answer& answer) {
 }
 
 // Opens one confirm box, answers it with `key`, and checks what the callback learnt.
-void answerWith(AppHandle app, const std::string& key, bool expectConfirmed) {
+void answerWith(const XServer& x, AppHandle app, const std::string& key, bool expectConfirmed) {
   const std::string title = "Проверка " + key;
   Answer answer;
   auto start = std::chrono::steady_clock::now();
   bool handed = app.dialogs().request(confirmBox(title, answer));
   expect(handed && std::chrono::steady_clock::now() - start < 1s,
          key + ": request returns at once");
-  std::optional<std::string> id = waitForNewWindow(title);
+  std::optional<Window> id = waitForNewWindow(x, title);
   expect(id.has_value(), key + ": the box appears");
   if (!id) return;
-  std::string transient = run("xprop -id " + *id + " WM_TRANSIENT_FOR");
-  expect(transient.find("not found") != std::string::npos, key + ": the box has no parent window");
-  std::string state = run("xprop -id " + *id + " _NET_WM_STATE");
-  expect(state.find("MODAL") == std::string::npos, key + ": the box is not modal");
+  expect(!x.transientFor(*id), key + ": the box has no parent window");
+  expect(!hasState(x, *id, "MODAL"), key + ": the box is not modal");
   expect(answer.calls() == 0, key + ": nothing is answered before the user acts");
-  press(*id, key);
+  x.pressKey(*id, key);
   expect(answer.wait(), key + ": the callback runs");
   expect(answer.confirmed() == expectConfirmed,
          key + ": confirmed is " + (expectConfirmed ? "true" : "false"));
   expect(!answer.onMain(), key + ": the callback runs off the main thread");
-  expect(waitUntilGone(*id, title), key + ": the box closes");
+  expect(waitUntilGone(x, *id, title), key + ": the box closes");
   std::this_thread::sleep_for(300ms);
   expect(answer.calls() == 1, key + ": the callback runs once");
 }
 
 void dialogScenario(AppHandle app) {
+  XServer x;
   // The main window must be up first, so that its title can be told apart from a box's.
-  std::optional<std::string> mainWindow = waitForNewWindow("Tallyra");
+  std::optional<Window> mainWindow = waitForNewWindow(x, "Tallyra");
   expect(mainWindow.has_value(), "the main window appears");
 
-  answerWith(app, "Return", true);
-  answerWith(app, "Escape", false);
+  answerWith(x, app, "Return", true);
+  answerWith(x, app, "Escape", false);
 
   // A box without a title takes the product name; its single OK button confirms.
   {
@@ -170,11 +150,11 @@ void dialogScenario(AppHandle app) {
     box.message = "Только OK";
     box.onClose = answer.callback();
     app.dialogs().request(std::move(box));
-    std::optional<std::string> id =
-        waitForNewWindow("Tallyra", mainWindow ? std::set{*mainWindow} : std::set<std::string>{});
+    std::optional<Window> id =
+        waitForNewWindow(x, "Tallyra", mainWindow ? std::set{*mainWindow} : std::set<Window>{});
     expect(id.has_value(), "an untitled box is titled with the product name");
     if (id) {
-      press(*id, "Return");
+      x.pressKey(*id, "Return");
       expect(answer.wait() && answer.confirmed(), "OK confirms");
     }
   }
@@ -193,18 +173,18 @@ void dialogScenario(AppHandle app) {
     };
     app.dialogs().request(std::move(slow));
     app.dialogs().request(confirmBox("Второе окно", second));
-    std::optional<std::string> one = waitForNewWindow("Первое окно");
-    std::optional<std::string> two = waitForNewWindow("Второе окно");
+    std::optional<Window> one = waitForNewWindow(x, "Первое окно");
+    std::optional<Window> two = waitForNewWindow(x, "Второе окно");
     expect(one && two, "two boxes are open together");
     if (one && two) {
-      press(*one, "Return");
+      x.pressKey(*one, "Return");
       expect(first.wait(), "the first box answers");
       tallyra::shell::postToMainThread([&] { loopRan = true; });
       auto deadline = std::chrono::steady_clock::now() + 10s;
       while (!loopRan && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(50ms);
       expect(loopRan.load(), "the event loop runs while a callback waits");
-      press(*two, "Escape");
+      x.pressKey(*two, "Escape");
       expect(second.wait() && !second.confirmed(), "the second box answers while the first waits");
     }
     release = true;
