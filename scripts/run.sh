@@ -27,7 +27,7 @@ XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" \
     import -window root "$1"
     kill "$host"
     wait "$host" 2>/dev/null || true
-  ' run "$shot" "$scratch/host-stderr" 2>/dev/null
+  ' run "$shot" "$scratch/host-stderr" >/dev/null 2>&1
 # The session bus and Xvfb are noisy on their own; show only what the host itself wrote.
 if [ -s "$scratch/host-stderr" ]; then
   echo "The host wrote to standard error:"
