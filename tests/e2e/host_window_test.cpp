@@ -52,6 +52,23 @@ TEST(HostWindow, ClosingTheWindowEndsTheProcess) {
   EXPECT_EQ(WEXITSTATUS(*status), 0);
 }
 
+TEST(HostWindow, ASecondLaunchBringsTheRunningWindowForwardAndEnds) {
+  TempFolder home;
+  XServer x;
+  HostProcess first(TALLYRA_PROGRAM, home.path());
+  auto window = x.waitForWindow("Tallyra", 30s, first);
+  ASSERT_TRUE(window);
+
+  // Same session bus, same application id: the second process hands over to the first.
+  HostProcess second(TALLYRA_PROGRAM, home.path());
+  auto status = second.waitForExit(20s);
+  ASSERT_TRUE(status) << "the second launch did not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  EXPECT_TRUE(first.running());
+  EXPECT_EQ(x.windowsTitled("Tallyra").size(), 1u);
+  EXPECT_EQ(second.standardError(), "");
+}
+
 // Runs the shell with a setup hook that reports how many windows exist and then fails.
 void runWithFailingSetupHook(const std::filesystem::path& home) {
   setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);

@@ -251,22 +251,14 @@ TEST_F(FeedTest, FollowsFiveRedirectsAndRefusesTheSixth) {
   EXPECT_NE(six.message.find("redirects"), std::string::npos) << six.message;
 }
 
-TEST_F(FeedTest, OnlyHttpAndHttpsAreSpokenAlsoOnRedirects) {
-  for (const std::string& url : {server_.url("/to-file"), std::string("file:///etc/hostname"),
-                                 "ftp://127.0.0.1:" + std::to_string(server_.port()) + "/x"}) {
-    UpdateOutcome outcome = check(url);
-    EXPECT_EQ(outcome.box, UpdateBox::Failure) << url;
-    EXPECT_TRUE(outcome.message.starts_with(
-        failureMessage("error sending request for url (" + url + "): ")))
-        << outcome.message;
-  }
-}
-
-TEST_F(FeedTest, AddressesThatAreNotAddressesFailNamingThem) {
-  // The empty text is what an empty TALLYRA_UPDATE_URL gives; no scheme is ever guessed.
+// Only http and https are spoken, also on redirects, and an address is never guessed at: the empty
+// text is what an empty TALLYRA_UPDATE_URL gives. Each failure names the address.
+TEST_F(FeedTest, RefusedAddressesFailNamingThem) {
   for (const std::string& url :
-       {std::string(""), std::string("127.0.0.1:1/feed.json"),
-        std::string("http://127.0.0.1:1/feed.json"), std::string("http://127.0.0.1:1/a b")}) {
+       {server_.url("/to-file"), std::string("file:///etc/hostname"),
+        "ftp://127.0.0.1:" + std::to_string(server_.port()) + "/x", std::string(""),
+        std::string("127.0.0.1:1/feed.json"), std::string("http://127.0.0.1:1/feed.json"),
+        std::string("http://127.0.0.1:1/a b")}) {
     UpdateOutcome outcome = check(url);
     EXPECT_EQ(outcome.box, UpdateBox::Failure) << url;
     EXPECT_TRUE(outcome.message.starts_with(
