@@ -8,3 +8,9 @@ tallyra_unit_test(page_files_test SOURCES unit/page_files_test.cpp LIBRARIES tal
 # SQLite's WebAssembly build on the origin-private file system.
 tallyra_document_table(tallyra_documents_sqlite_fixture "${CMAKE_CURRENT_SOURCE_DIR}/e2e/sqlite_fixture")
 tallyra_host_program(tallyra-e2e-sqlite tallyra_documents_sqlite_fixture)
+
+tallyra_e2e_test(files_e2e_test
+  SOURCES e2e/files_e2e_test.cpp
+  LIBRARIES nlohmann_json::nlohmann_json
+  PROGRAM tallyra-e2e-sqlite
+  TIMEOUT 400)

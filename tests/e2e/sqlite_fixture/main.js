@@ -1,22 +1,42 @@
 // The page side of the database probe. It learns where the test listens (the port typed into the
 // field, or the page's own server when it is served over http), fetches the plan from /plan, runs
-// it in the database worker and posts what the worker reports to /report. While the worker
-// commits rows one by one, the highest committed row is posted as it goes, so that a test that
-// kills the program knows which rows the page saw committed.
+// it (in the database worker, or the file system checks of api.js) and posts the outcome to
+// /report. While the worker commits rows one by one, the highest committed row is posted as it
+// goes, so that a test that kills the program knows which rows the page saw committed.
 const status = document.getElementById("status");
 const field = document.getElementById("port");
 
-function serverBase() {
-  if (location.protocol === "http:") return Promise.resolve(location.origin);
+const kBase = "tallyra-probe-base";
+
+async function fetchPlan(base) {
+  const answer = await fetch(`${base}/plan`);
+  if (!answer.ok) throw new Error(`the plan: ${answer.status}`);
+  return answer.json();
+}
+
+// The test's server and the plan it serves. A reload keeps the server's address for the page's
+// session; otherwise the port is typed in, and a port that serves no plan (typed too early, cut
+// short) is dropped until the next one.
+async function connect() {
+  if (location.protocol === "http:") return { base: location.origin, plan: await fetchPlan(location.origin) };
+  const saved = sessionStorage.getItem(kBase);
+  if (saved) return { base: saved, plan: await fetchPlan(saved) };
+  field.focus();
   return new Promise((resolve) => {
-    field.focus();
-    field.addEventListener("keydown", function onKey(event) {
+    field.addEventListener("keydown", async function onKey(event) {
       if (event.key !== "Enter") return;
       const text = field.value.trim();
       field.value = "";
       if (!/^[0-9]{1,5}$/.test(text)) return;
-      field.removeEventListener("keydown", onKey);
-      resolve(`http://127.0.0.1:${text}`);
+      const base = `http://127.0.0.1:${text}`;
+      try {
+        const plan = await fetchPlan(base);
+        field.removeEventListener("keydown", onKey);
+        sessionStorage.setItem(kBase, base);
+        resolve({ base, plan });
+      } catch {
+        // Not the test's server: wait for the next port.
+      }
     });
   });
 }
@@ -30,9 +50,13 @@ async function post(base, body) {
 }
 
 async function run() {
-  const base = await serverBase();
-  const plan = await (await fetch(`${base}/plan`)).json();
+  const { base, plan } = await connect();
   status.textContent = `Running ${plan.action}…`;
+  if (plan.action === "api") {
+    const { runChecks } = await import("./api.js");
+    await runChecks(base, (body) => post(base, body));
+    return;
+  }
   const worker = new Worker("./db-worker.js", { type: "module" });
 
   // Progress is sent one report at a time, newest value only, so a slow server never queues up
