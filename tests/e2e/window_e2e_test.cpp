@@ -206,8 +206,11 @@ class WindowRun {
           "XDG_DOWNLOAD_DIR=\"" + downloads().string() + "\"\n");
 
     // X-Generic: xdg-open looks for the default handler itself instead of asking a desktop.
-    host_.emplace(TALLYRA_PROGRAM, home_.path(),
-                  std::map<std::string, std::string>{{"XDG_CURRENT_DESKTOP", "X-Generic"}});
+    // English: the engine's context menu has the mnemonics the test presses.
+    host_.emplace(
+        TALLYRA_PROGRAM, home_.path(),
+        std::map<std::string, std::string>{
+            {"XDG_CURRENT_DESKTOP", "X-Generic"}, {"LANGUAGE", "en"}, {"LC_ALL", "C.UTF-8"}});
     window_ = x_.waitForWindow("Tallyra", seconds(60), *host_);
   }
 
@@ -313,6 +316,15 @@ TEST(WindowE2E, OutsideAddressesOpenInTheBrowserAndTheWindowStays) {
   EXPECT_TRUE(run.x().pressKey(run.window(), "Return"));
   EXPECT_TRUE(run.waitUntilOpened(run.server().url("/new-window")));
 
+  // "Open Link in New Window" from the engine's context menu (W is its mnemonic).
+  ASSERT_TRUE(run.send("menu-link"));
+  WindowGeometry place = run.x().geometry(run.window());
+  EXPECT_TRUE(run.x().click(place.x + place.width / 2, place.y + place.height * 7 / 8, 3));
+  EXPECT_TRUE(run.x().pressKey("w"));
+  EXPECT_TRUE(run.waitUntilOpened(run.server().url("/context-menu")));
+  // The closed menu leaves the keyboard nowhere; a click on the page gives it back.
+  EXPECT_TRUE(run.x().click(place.x + place.width / 2, place.y + place.height * 7 / 8));
+
   // The page is the one that started: same address, never loaded again.
   auto after = run.send("hello");
   ASSERT_TRUE(after) << run.host().standardError();
@@ -321,13 +333,13 @@ TEST(WindowE2E, OutsideAddressesOpenInTheBrowserAndTheWindowStays) {
 
   // The browser got the web addresses and nothing else; the program itself fetched none of them
   // (the outside site sees the browser's request only), and opened no window of its own.
-  EXPECT_EQ(
-      run.openedAddresses(),
-      (std::vector<std::string>{run.server().url("/outside"), run.server().url("/popup"),
-                                run.server().url("/followed"), run.server().url("/new-window")}));
+  const std::vector<std::string> paths = {"/outside", "/popup", "/followed", "/new-window",
+                                          "/context-menu"};
+  std::vector<std::string> addresses;
+  for (const std::string& path : paths) addresses.push_back(run.server().url(path));
+  EXPECT_EQ(run.openedAddresses(), addresses);
   std::multiset<std::string> fetched = run.server().requests();
-  for (const char* path : {"/outside", "/popup", "/followed", "/new-window"})
-    EXPECT_EQ(fetched.count(std::string("GET ") + path), 0u) << path;
+  for (const std::string& path : paths) EXPECT_EQ(fetched.count("GET " + path), 0u) << path;
   EXPECT_EQ(run.x().clientWindows().size(), 1u);
 
   // An address the engine commits without asking (about:blank) does not keep the window: the

@@ -90,8 +90,9 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
   return handled;
 }
 
-// New windows that skip the policy decision ("Open Link in New Window" in the context menu) end
-// here. The program never opens a window for the page.
+// window.open() and "Open Link in New Window" in the context menu ask for a new view here without
+// a policy decision (a link with target="_blank" comes as a new-window decision instead). The
+// program never opens a window for the page.
 GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer) {
   withoutExceptions("page new window", [&] {
     std::string uri = requestUri(webkit_navigation_action_get_request(action));

@@ -42,6 +42,12 @@ function offerLink(href, target) {
 }
 // Once followed, the focus goes back to the field for the next command.
 link.addEventListener("click", () => setTimeout(() => field.focus(), 0));
+// The link the test opens the context menu on. A left click on it only gives the keyboard back
+// to the page (the closed context menu leaves it nowhere): the link is not followed and the field
+// keeps the focus.
+const menuLink = document.getElementById("menu-link");
+menuLink.addEventListener("mousedown", (event) => event.preventDefault());
+menuLink.addEventListener("click", (event) => event.preventDefault());
 
 const commands = {
   hello: () => {},
@@ -52,6 +58,7 @@ const commands = {
   "open-file": () => { window.open("file:///etc/hostname"); },
   "link-web": (port) => offerLink(`http://127.0.0.1:${port}/followed`, ""),
   "link-new-window": (port) => offerLink(`http://127.0.0.1:${port}/new-window`, "_blank"),
+  "menu-link": (port) => { menuLink.href = `http://127.0.0.1:${port}/context-menu`; },
   "download-blob": () =>
     download(URL.createObjectURL(new Blob([BACKUP], { type: "application/json" })), "backup.json"),
   "download-data": () =>
