@@ -24,10 +24,11 @@ enum class PageAction {
   Refuse,         // refuse it
 };
 
-// A navigation in some frame of the page. The engine (WebKitGTK before 2.56) does not say which
-// frame asks, so this decides only what holds in every frame: a local file is never loaded.
-// Subframes otherwise load what the page's own content security policy lets them; the main frame
-// is judged again, by judgeMainFrame, when it is known to be the main frame.
+// A navigation in some frame of the page. The engine (WebKitGTK 2.50; frame information arrives
+// with the 2.55 development series) does not say which frame asks, so this decides only what holds
+// in every frame: a local file is never loaded. Subframes otherwise load what the page's own
+// content security policy lets them; the main frame is judged again, by judgeMainFrame, when it is
+// known to be the main frame.
 PageAction judgeNavigation(std::string_view uri);
 
 // A document the main frame is about to show, or failed to load: the app origin loads, a web

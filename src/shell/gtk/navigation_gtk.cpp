@@ -1,6 +1,6 @@
 // The main frame stays on the app origin.
 //
-// WebKitGTK before 2.56 does not say which frame a navigation is for, so a navigation is let
+// WebKitGTK 2.50 does not say which frame a navigation is for, so a navigation is let
 // through unless it is wrong in every frame (a local file), and the main frame is held where the
 // engine does say it is the main frame:
 // - a content filter blocks a main-frame document from the web before any request is sent; the
