@@ -34,7 +34,7 @@ constexpr std::string_view kNavigationFilter =
     R"("load-context":["top-frame"]},"action":{"type":"block"}}])";
 constexpr char kNavigationFilterName[] = "main-frame-stays-on-app";
 
-void open(const std::string& uri) {
+void openOutside(const std::string& uri) {
   if (Status opened = openInBrowser(uri); !opened)
     writeLine("page: cannot open " + addressForLog(uri) +
               " in the browser: " + opened.error().describe());
@@ -51,7 +51,7 @@ bool holdMainFrame(const std::string& uri) {
     case PageAction::Load:
       return false;
     case PageAction::OpenInBrowser:
-      open(uri);
+      openOutside(uri);
       return true;
     case PageAction::Refuse:
       writeLine("page: refused to show " + addressForLog(uri) + " in the window");
@@ -78,7 +78,7 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
           WEBKIT_NAVIGATION_POLICY_DECISION(decision));
       std::string uri = requestUri(webkit_navigation_action_get_request(action));
       if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-        if (judgeNewWindow(uri) == PageAction::OpenInBrowser) open(uri);
+        if (judgeNewWindow(uri) == PageAction::OpenInBrowser) openOutside(uri);
         handled = TRUE;
       } else {
         // Drops are the shell's too (the window takes them), so a dropped file never gets here.
@@ -96,7 +96,7 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
 GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer) {
   withoutExceptions("page new window", [&] {
     std::string uri = requestUri(webkit_navigation_action_get_request(action));
-    if (judgeNewWindow(uri) == PageAction::OpenInBrowser) open(uri);
+    if (judgeNewWindow(uri) == PageAction::OpenInBrowser) openOutside(uri);
   });
   return nullptr;
 }

@@ -53,7 +53,8 @@ const commands = {
   hello: () => {},
   "go-web": (port) => { location.href = `http://127.0.0.1:${port}/outside`; },
   "go-file": () => { location.href = "file:///etc/hostname"; },
-  "go-blank": () => { location.href = "about:blank"; },
+  // This one leaves the page, which would cut its report short: it goes once the report is in.
+  "go-blank": () => () => { location.href = "about:blank"; },
   "open-web": (port) => { window.open(`http://127.0.0.1:${port}/popup`); },
   "open-file": () => { window.open("file:///etc/hostname"); },
   "link-web": (port) => offerLink(`http://127.0.0.1:${port}/followed`, ""),
@@ -78,9 +79,10 @@ field.addEventListener("keydown", (event) => {
   const port = Number(portText);
   if (!/^[0-9]{1,5}$/.test(portText) || port < 1 || port > 65535 || !(name in commands)) return;
   localStorage.setItem("port", portText);
-  // At once, inside the gesture; the report follows.
-  commands[name](port);
-  report(port, name);
+  // At once, inside the gesture; the report follows, and then whatever the command left for after
+  // it.
+  const afterReport = commands[name](port);
+  report(port, name).then(() => afterReport?.());
 });
 
 const knownPort = localStorage.getItem("port");
