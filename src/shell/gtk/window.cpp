@@ -11,6 +11,7 @@
 
 #include "shell/gtk/app_origin.hpp"
 #include "shell/gtk/glib_ptr.hpp"
+#include "shell/gtk/page_guard.hpp"
 
 namespace tallyra::shell::gtk {
 
@@ -78,23 +79,7 @@ gboolean refuseScriptDialog(WebKitWebView*, WebKitScriptDialog*, gpointer) {
   return TRUE;
 }
 
-// Drops are the shell's: a file dropped on the window must not navigate the page to it, and
-// nothing navigates the main frame off the app origin to a local file.
-gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                      gpointer) {
-  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
-  auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
-  WebKitNavigationAction* action =
-      webkit_navigation_policy_decision_get_navigation_action(navigation);
-  WebKitURIRequest* request = webkit_navigation_action_get_request(action);
-  const char* uri = webkit_uri_request_get_uri(request);
-  if (uri && g_str_has_prefix(uri, "file:")) {
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
-  }
-  return FALSE;
-}
-
+// Drops are the shell's: a file dropped on the window must not navigate the page to it.
 gboolean swallowDrop(GtkDropTarget*, const GValue*, double, double, gpointer) {
   return TRUE;
 }
@@ -149,7 +134,6 @@ GtkWindow* createWindow(GtkApplication* app, const WindowSettings& settings,
   installPageBridge(content.get(), view, bridge);
   web.files->attach(view, content.get());
   g_signal_connect(view, "script-dialog", G_CALLBACK(refuseScriptDialog), nullptr);
-  g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), nullptr);
 
   if (settings.shellHandlesDrops) {
     GtkDropTarget* drop = gtk_drop_target_new(GDK_TYPE_FILE_LIST, GDK_ACTION_COPY);
@@ -159,7 +143,8 @@ GtkWindow* createWindow(GtkApplication* app, const WindowSettings& settings,
   }
 
   gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(view));
-  webkit_web_view_load_uri(view, startAddress(settings).c_str());
+  guardPage(view, web.session,
+            {startAddress(settings), dataFolder(*bridge.config, g_get_user_cache_dir())});
   if (settings.visible) gtk_window_present(GTK_WINDOW(window));
   if (settings.focused) gtk_widget_grab_focus(GTK_WIDGET(view));
   return GTK_WINDOW(window);

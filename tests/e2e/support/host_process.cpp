@@ -472,8 +472,9 @@ bool XServer::typeLine(Window window, const std::string& text) const {
   return pressKey("Return") && typed;
 }
 
-bool XServer::click(int x, int y) const {
-  return runTool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"},
+bool XServer::click(int x, int y, int button) const {
+  return runTool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click",
+                  std::to_string(button)},
                  kInputLimit)
       .succeeded();
 }

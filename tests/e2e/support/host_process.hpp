@@ -141,8 +141,9 @@ class XServer {
   bool pressKey(const std::string& key) const;
   // Gives `window` the keyboard focus, types `text` key by key and presses Return.
   bool typeLine(Window window, const std::string& text) const;
-  // Clicks the first mouse button at (`x`, `y`) on the screen.
-  bool click(int x, int y) const;
+  // Clicks a mouse button (the first unless told; 3 is the one that opens a context menu) at
+  // (`x`, `y`) on the screen.
+  bool click(int x, int y, int button = 1) const;
   // Saves the whole screen as a picture (PNG for a .png path).
   bool screenshot(const std::filesystem::path& path) const;
 
