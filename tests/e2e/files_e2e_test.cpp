@@ -3,7 +3,7 @@
 // synchronous access handles, and keeps "/tallyra.sqlite3" there. Its rows must round-trip, stay
 // across restarts, and stay committed when the program is killed mid-commit. A second page of
 // the fixture checks the file system itself: workers and the page share one, only the app
-// reaches it, and what a page held goes with it.
+// reaches it, and what a page held goes with it (a reload, its web process killed).
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -237,9 +237,14 @@ TEST(FilesE2E, PageAndWorkersShareOneFileSystemThatOnlyTheAppReaches) {
   TempFolder home;
   FixtureRun run(home, {{"action", "api"}});
   expectChecksPassed(run.outcome(), "first", 9);
-  expectChecksPassed(run.outcome(), "reloaded", 1);
+  expectChecksPassed(run.outcome(), "reloaded", 2);
+  // The program loads the page again after its web process ends.
+  std::vector<pid_t> processes = webProcessesOf(run.host().pid());
+  ASSERT_FALSE(processes.empty());
+  for (pid_t pid : processes) ::kill(pid, SIGKILL);
+  expectChecksPassed(run.outcome(), "killed", 1);
   EXPECT_FALSE(fs::exists(storeFolder(home) / "foreign.txt"));
-  EXPECT_TRUE(fs::is_regular_file(storeFolder(home) / "probe" / "reload.bin"));
+  EXPECT_TRUE(fs::is_regular_file(storeFolder(home) / "probe" / "crash.bin"));
   run.close();
 }
 

@@ -1,7 +1,8 @@
 // The file system probe of the page: workers holding and releasing access handles, the page's own
-// view of the same files, a frame of another origin that tries the store, and a reload while a
-// worker holds a file. The outcome goes to the test as a list of checks.
-const kReloadPhase = "tallyra-probe-reloaded";
+// view of the same files, a frame of another origin that tries the store, and a reload and a
+// killed web process while a worker holds a file. The outcome of each phase goes to the test as a
+// list of checks.
+const kPhase = "tallyra-probe-phase";
 
 function startWorker() {
   const worker = new Worker("./api-worker.js", { type: "module" });
@@ -58,14 +59,29 @@ export async function runChecks(base, report) {
     }
   };
 
-  if (sessionStorage.getItem(kReloadPhase)) {
-    sessionStorage.removeItem(kReloadPhase);
+  // After a reload, and after the web process was killed: the file the last page's worker held
+  // opens again. Before the kill, a worker holds another file.
+  const phase = sessionStorage.getItem(kPhase);
+  if (phase === "reloaded") {
     await check("a reload releases what the last page's worker held", async () => {
       const answer = await startWorker().ask({ op: "hold", path: "probe/reload.bin" });
       expect(answer.ok, `${answer.name}: ${answer.message}`);
-      return answer;
     });
-    await report({ phase: "reloaded", checks });
+    await check("a worker holds a file when the web process is killed", async () => {
+      const answer = await startWorker().ask({ op: "hold", path: "probe/crash.bin" });
+      expect(answer.ok, `${answer.name}: ${answer.message}`);
+    });
+    sessionStorage.setItem(kPhase, "killed");
+    await report({ phase, checks });
+    return;
+  }
+  if (phase === "killed") {
+    sessionStorage.removeItem(kPhase);
+    await check("the end of the web process releases what its worker held", async () => {
+      const answer = await startWorker().ask({ op: "hold", path: "probe/crash.bin" });
+      expect(answer.ok, `${answer.name}: ${answer.message}`);
+    });
+    await report({ phase, checks });
     return;
   }
 
@@ -146,6 +162,6 @@ export async function runChecks(base, report) {
     expect(answer.ok, JSON.stringify(answer));
   });
   await report({ phase: "first", checks });
-  sessionStorage.setItem(kReloadPhase, "1");
+  sessionStorage.setItem(kPhase, "reloaded");
   location.reload();
 }
