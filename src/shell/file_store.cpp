@@ -545,6 +545,14 @@ FileResult<uint64_t> FileStore::apply(uint64_t handle, const StoreOwner& owner,
   return static_cast<uint64_t>(info.st_size);
 }
 
+FileResult<uint64_t> FileStore::size(uint64_t handle, const StoreOwner& owner) {
+  auto found = findHandle(handle, owner);
+  if (!found) return found.error();
+  struct stat info {};
+  if (::fstat((*found)->fd.get(), &info) != 0) return systemFailure(errno, (*found)->path);
+  return static_cast<uint64_t>(info.st_size);
+}
+
 FileResult<void> FileStore::close(uint64_t handle, const StoreOwner& owner, bool commit) {
   auto found = findHandle(handle, owner);
   if (!found) return found.error();

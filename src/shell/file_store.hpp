@@ -128,6 +128,8 @@ class FileStore {
   FileResult<uint64_t> apply(uint64_t handle, const StoreOwner& owner,
                              std::span<const FileChange> changes, std::span<const uint8_t> payload,
                              bool sync);
+  // The size of the file a handle has open.
+  FileResult<uint64_t> size(uint64_t handle, const StoreOwner& owner);
   // Closes a handle. A writable stream's copy replaces the file when `commit` is set and is
   // dropped otherwise.
   FileResult<void> close(uint64_t handle, const StoreOwner& owner, bool commit);

@@ -272,6 +272,8 @@ std::vector<uint8_t> run(FileStore& store, const StoreOwner& owner, const Json& 
     }
     answer["size"] = take(
         store.apply(number(call, "handle", nullptr), owner, changes, payload, flag(call, "sync")));
+  } else if (op == "size") {
+    answer["size"] = take(store.size(number(call, "handle", nullptr), owner));
   } else if (op == "close") {
     take(store.close(number(call, "handle", nullptr), owner, flag(call, "commit")));
   } else if (op == "forget") {

@@ -11,9 +11,10 @@
 // a client of its own; a worker's client name begins with its parent's, so that ending a worker
 // releases what it and its own workers held.
 //
-// Writes through an access handle are held here until the next flush(), read() or close() (or
-// until several megabytes are held), then sent in one call: data is on disk once flush() returns,
-// which is what the standard promises, and a database commit costs a few calls instead of dozens.
+// Writes through an access handle are held here until the next flush() or close() (or until
+// several megabytes are held), then sent in one call, and reads see them: data is on disk once
+// flush() returns, which is what the standard promises, and a database commit costs a few calls
+// instead of dozens.
 function installPageFiles(givenKey, origin) {
   "use strict";
 
@@ -365,6 +366,57 @@ function installPageFiles(givenKey, origin) {
     const at = (options, state) =>
       options !== undefined && options !== null && options.at !== undefined ? offset(options.at, "at") : state.cursor;
 
+    // The file is the handle's alone while it is open, so this side knows what the host holds:
+    // `hostSize` and the cached blocks are the file as last sent or read, `pending` the changes
+    // held since, and `size` the file with them. Reads are answered from these where they can be;
+    // a database reads the same few bytes at the start of every transaction.
+    const kBlock = 4096;
+    const kCachedBlocks = 256;
+    const kCachedRead = 16 * kBlock;
+
+    function remember(state, index, block) {
+      state.cache.delete(index);
+      state.cache.set(index, block);
+      if (state.cache.size > kCachedBlocks) state.cache.delete(state.cache.keys().next().value);
+    }
+
+    // Makes the cached blocks what the host's file holds once `changes` are applied there.
+    function applyToCache(state, changes) {
+      for (const change of changes) {
+        if (change.bytes) {
+          const end = change.at + change.bytes.length;
+          for (let index = Math.floor(change.at / kBlock); index * kBlock < end; ++index) {
+            const block = state.cache.get(index);
+            if (block === undefined) continue;
+            const from = Math.max(change.at, index * kBlock);
+            const to = Math.min(end, (index + 1) * kBlock);
+            block.set(change.bytes.subarray(from - change.at, to - change.at), from - index * kBlock);
+          }
+        } else {
+          for (const [index, block] of [...state.cache]) {
+            if (index * kBlock >= change.size) state.cache.delete(index);
+            else if ((index + 1) * kBlock > change.size) block.fill(0, change.size - index * kBlock);
+          }
+        }
+      }
+    }
+
+    // After a failed call nothing held is known to be on disk: the handle starts again from the
+    // file as the host has it.
+    function resync(state) {
+      state.pending = [];
+      state.held = 0;
+      state.cache.clear();
+      state.unsynced = true;
+      try {
+        const { json } = callNow({ op: "size", handle: state.handle });
+        state.hostSize = state.size = json.size;
+        state.cursor = Math.min(state.cursor, state.size);
+      } catch {
+        // The host has let go of the handle: every later call fails there and says so.
+      }
+    }
+
     // Sends the held changes, in calls of at most kChunk bytes; the last one syncs when asked.
     function send(state, sync) {
       if (state.pending.length === 0 && !(sync && state.unsynced)) return;
@@ -374,31 +426,75 @@ function installPageFiles(givenKey, origin) {
       let changes = [];
       let pieces = [];
       let bytes = 0;
-      const flushBatch = (last) => {
+      const sendBatch = (last) => {
         const payload = new Uint8Array(bytes);
         let filled = 0;
         for (const piece of pieces) {
           payload.set(piece, filled);
           filled += piece.length;
         }
-        callNow({ op: "apply", handle: state.handle, changes, sync: last && sync }, payload);
+        const { json } = callNow({ op: "apply", handle: state.handle, changes, sync: last && sync }, payload);
+        state.hostSize = json.size;
         changes = [];
         pieces = [];
         bytes = 0;
       };
-      state.unsynced = true;
-      for (const change of pending) {
-        if (change.bytes && bytes + change.bytes.length > kChunk && changes.length > 0) flushBatch(false);
-        if (change.bytes) {
-          changes.push([change.at, change.bytes.length]);
-          pieces.push(change.bytes);
-          bytes += change.bytes.length;
-        } else {
-          changes.push([change.size]);
+      try {
+        for (const change of pending) {
+          if (change.bytes && bytes + change.bytes.length > kChunk && changes.length > 0) sendBatch(false);
+          if (change.bytes) {
+            changes.push([change.at, change.bytes.length]);
+            pieces.push(change.bytes);
+            bytes += change.bytes.length;
+          } else {
+            changes.push([change.size]);
+          }
         }
+        sendBatch(true);
+      } catch (error) {
+        resync(state);
+        throw error;
       }
-      flushBatch(true);
-      if (sync) state.unsynced = false;
+      applyToCache(state, pending);
+      state.unsynced = !sync;
+    }
+
+    // Fills `into` with the host's bytes from `from` (all within the host's file).
+    function readHost(state, from, into) {
+      const length = into.length;
+      if (length <= kCachedRead) {
+        const first = Math.floor(from / kBlock);
+        const last = Math.floor((from + length - 1) / kBlock);
+        let missing = false;
+        for (let index = first; index <= last && !missing; ++index) missing = !state.cache.has(index);
+        if (missing) {
+          const start = first * kBlock;
+          const { bytes } = callNow({
+            op: "read", handle: state.handle, at: start, length: Math.min((last + 1) * kBlock, state.hostSize) - start,
+          });
+          for (let index = first; index <= last; ++index) {
+            const block = new Uint8Array(kBlock);
+            block.set(bytes.subarray(index * kBlock - start, (index + 1) * kBlock - start));
+            remember(state, index, block);
+          }
+        }
+        for (let index = first; index <= last; ++index) {
+          const block = state.cache.get(index);
+          remember(state, index, block);
+          const begin = Math.max(from, index * kBlock);
+          const end = Math.min(from + length, (index + 1) * kBlock);
+          into.set(block.subarray(begin - index * kBlock, end - index * kBlock), begin - from);
+        }
+        return;
+      }
+      let got = 0;
+      while (got < length) {
+        const { bytes } = callNow({ op: "read", handle: state.handle, at: from + got, length: Math.min(kChunk, length - got) });
+        if (bytes.length === 0) break;
+        into.set(bytes, got);
+        got += bytes.length;
+      }
+      into.fill(0, got);
     }
 
     define(Access, "read", function read(buffer, options) {
@@ -407,18 +503,24 @@ function installPageFiles(givenKey, origin) {
       live(state);
       const target = bytesOf(buffer);
       const from = at(options, state);
-      // Reads see the held writes: they are sent first.
-      send(state, false);
       const wanted = from >= state.size ? 0 : Math.min(target.length, state.size - from);
-      let got = 0;
-      while (got < wanted) {
-        const { bytes } = callNow({ op: "read", handle: state.handle, at: from + got, length: Math.min(kChunk, wanted - got) });
-        if (bytes.length === 0) break;
-        target.set(bytes, got);
-        got += bytes.length;
+      const out = target.subarray(0, wanted);
+      // The host's bytes, zeros past its end, then the held changes in the order they were made.
+      const hostPart = Math.max(0, Math.min(wanted, state.hostSize - from));
+      if (hostPart > 0) readHost(state, from, out.subarray(0, hostPart));
+      out.fill(0, hostPart);
+      const end = from + wanted;
+      for (const change of state.pending) {
+        if (change.bytes) {
+          const begin = Math.max(from, change.at);
+          const stop = Math.min(end, change.at + change.bytes.length);
+          if (begin < stop) out.set(change.bytes.subarray(begin - change.at, stop - change.at), begin - from);
+        } else if (change.size < end) {
+          out.fill(0, Math.max(change.size - from, 0));
+        }
       }
-      state.cursor = from + got;
-      return got;
+      state.cursor = from + wanted;
+      return wanted;
     });
 
     define(Access, "write", function write(buffer, options) {
@@ -487,6 +589,8 @@ function installPageFiles(givenKey, origin) {
       accessHandles.set(handle, {
         handle: json.handle,
         size: json.size,
+        hostSize: json.size,
+        cache: new Map(),
         cursor: 0,
         pending: [],
         held: 0,

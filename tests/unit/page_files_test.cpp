@@ -191,6 +191,7 @@ TEST_F(StoreCallTest, AWorkersCallsRoundTripThroughTheFraming) {
   EXPECT_EQ(applied.head["size"], 7) << applied.head;
   auto read = call(worker(json{{"op", "read"}, {"handle", handle}, {"at", 0}, {"length", 100}}));
   EXPECT_EQ(read.payload, std::string("he\0\0\0\xff!", 7));
+  EXPECT_EQ(call(worker(json{{"op", "size"}, {"handle", handle}})).head["size"], 7);
 
   auto second =
       call(json{{"op", "open"}, {"path", "ledger"}, {"mode", "access"}, {"client", "p/x"}});

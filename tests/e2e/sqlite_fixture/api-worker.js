@@ -70,6 +70,16 @@ const requests = {
     }
     const reopened = await (await fileAt(path)).createSyncAccessHandle();
     out.sizeAfterReopen = reopened.getSize();
+    // A flush the host refuses drops what was held, and the handle goes on from the file on disk.
+    reopened.write(bytes("lost"), { at: 2 ** 41 });
+    try {
+      reopened.flush();
+      out.flushPastTheLimit = "accepted";
+    } catch (error) {
+      out.flushPastTheLimit = error.name;
+    }
+    out.sizeAfterRefusedFlush = reopened.getSize();
+    out.readAfterRefusedFlush = text(buffer, reopened.read(buffer, { at: 0 }));
     reopened.close();
     return out;
   },

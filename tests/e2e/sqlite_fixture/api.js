@@ -122,7 +122,7 @@ export async function runChecks(base, report) {
       ok: true, firstWrite: 5, secondWrite: 6, sizeAfterWrites: 11, readAll: "hello world",
       readPastEnd: 0, gapIsZero: true, sizeAfterGap: 16, sizeAfterTruncate: 4, readAfterTruncate: "hell",
       writeFromView: 4, readIntoOffsetView: "hellABCD", negativeAt: "TypeError", afterClose: "InvalidStateError",
-      sizeAfterReopen: 8,
+      sizeAfterReopen: 8, flushPastTheLimit: "TypeError", sizeAfterRefusedFlush: 8, readAfterRefusedFlush: "hellABCD",
     };
     const wrong = Object.keys(expected).filter((key) => answer[key] !== expected[key]);
     expect(wrong.length === 0, `${wrong.map((key) => `${key}=${JSON.stringify(answer[key])}`).join(", ")}`);
