@@ -26,8 +26,10 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string kBundleId = TALLYRA_BUNDLE_ID;
-const std::string kActionsPath = "/" + [] {
-  std::string path = TALLYRA_BUNDLE_ID;
+// The path is built whole: "/" + a temporary string makes GCC 12 report a false -Wrestrict at -O3
+// (GCC bug 105329).
+const std::string kActionsPath = [] {
+  std::string path = "/" TALLYRA_BUNDLE_ID;
   for (char& c : path)
     if (c == '.') c = '/';
   return path;
