@@ -139,7 +139,9 @@ Status setupApp(shell::Application& app) {
 }
 
 void handleMenuEvent(const shell::AppHandle& app, const shell::MenuEvent& event) {
-  menu_detail::handleMenuEventWith(app, event, spawnUpdateCheck);
+  menu_detail::handleMenuEventWith(app, event, [](shell::AppHandle handle, bool manual) {
+    spawnUpdateCheck(std::move(handle), manual);
+  });
 }
 
 }  // namespace tallyra

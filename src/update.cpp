@@ -1,6 +1,6 @@
 #include "update.hpp"
 
-#include <thread>
+#include <memory>
 
 #include "shell/platform.hpp"
 #include "shell/process.hpp"
@@ -19,9 +19,47 @@ shell::MessageBoxRequest infoBox(std::string message) {
 
 }  // namespace
 
-HttpOptions updateHttpOptions() {
+std::optional<UpdateChecks::Ticket> UpdateChecks::enter() {
+  std::lock_guard lock(mutex_);
+  if (stopped_) return std::nullopt;
+  ++running_;
+  return Ticket(*this);
+}
+
+void UpdateChecks::leave() {
+  std::lock_guard lock(mutex_);
+  --running_;
+  changed_.notify_all();
+}
+
+bool UpdateChecks::waitUnlessStopped(std::chrono::milliseconds delay) {
+  std::unique_lock lock(mutex_);
+  return !changed_.wait_for(lock, delay, [this] { return stopped_; });
+}
+
+bool UpdateChecks::stop(std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  stopped_ = true;
+  signal_.raise();
+  changed_.notify_all();
+  return changed_.wait_for(lock, limit, [this] { return running_ == 0; });
+}
+
+bool UpdateChecks::stopped() const {
+  std::lock_guard lock(mutex_);
+  return stopped_;
+}
+
+UpdateChecks& updateChecks() {
+  // Deliberately never destroyed (see the header).
+  static UpdateChecks* const checks = new UpdateChecks;
+  return *checks;
+}
+
+HttpOptions updateHttpOptions(const UpdateChecks& checks) {
   HttpOptions options;
   options.timeout = UPDATE_REQUEST_TIMEOUT;
+  options.stop = &checks.stopSignal();
   return options;
 }
 
@@ -45,20 +83,28 @@ std::optional<shell::MessageBoxRequest> boxForOutcome(const UpdateOutcome& outco
   return request;
 }
 
-void checkForUpdates(const shell::AppHandle& app, bool manual) {
+void checkForUpdates(const shell::AppHandle& app, bool manual, UpdateChecks& checks) {
   const std::string current = app.config().packageVersion.toString();
   const std::string url = feedAddress();
-  UpdateOutcome outcome = computeUpdateOutcome(url, current, updateHttpOptions());
+  UpdateOutcome outcome = computeUpdateOutcome(url, current, updateHttpOptions(checks));
+  // Stopped on the way: the program is ending, and the outcome is not the feed's answer.
+  if (checks.stopped()) return;
   if (std::optional<shell::MessageBoxRequest> box = boxForOutcome(outcome, manual)) {
     // A refused hand-over means the event loop has gone; there is no one left to tell.
     (void)app.dialogs().request(std::move(*box));
   }
 }
 
-void spawnUpdateCheck(shell::AppHandle app, bool manual) {
+void spawnUpdateCheck(shell::AppHandle app, bool manual, UpdateChecks& checks) {
+  std::optional<UpdateChecks::Ticket> ticket = checks.enter();
+  if (!ticket) return;  // the program is ending
+  // The thread's body is copied around, so the ticket is shared; it is given up with the body,
+  // once the check has ended or when no thread could be started.
+  auto counted = std::make_shared<UpdateChecks::Ticket>(std::move(*ticket));
   // Check threads are unnamed, like any other helper thread of the host.
-  auto thread = shell::NativeThread::start("", kUpdateCheckStackSize,
-                                           [app, manual] { checkForUpdates(app, manual); });
+  auto thread = shell::NativeThread::start(
+      "", kUpdateCheckStackSize,
+      [app, manual, &checks, counted] { checkForUpdates(app, manual, checks); });
   if (thread) {
     thread->detach();
     return;
@@ -70,9 +116,10 @@ void spawnUpdateCheck(shell::AppHandle app, bool manual) {
     (void)app.dialogs().request(std::move(*box));
 }
 
-void delayedUpdateCheck(shell::AppHandle app) {
-  std::this_thread::sleep_for(UPDATE_CHECK_DELAY);
-  spawnUpdateCheck(std::move(app), false);
+void delayedUpdateCheck(shell::AppHandle app, UpdateChecks& checks) {
+  std::optional<UpdateChecks::Ticket> ticket = checks.enter();
+  if (!ticket || !checks.waitUnlessStopped(UPDATE_CHECK_DELAY)) return;
+  spawnUpdateCheck(std::move(app), false, checks);
 }
 
 void openDownloadPage(const std::string& downloadUrl, bool confirmed) {
