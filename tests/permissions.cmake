@@ -51,6 +51,8 @@ tallyra_e2e_test(bridge_memory_e2e_test
   PROGRAM tallyra-e2e-bridge-memory)
 
 # Reading a posted message with the JavaScript engine the bridge uses (no display needed).
+# The engine frees nothing of its process-wide state at exit, which LeakSanitizer would report.
 tallyra_unit_test(permissions_bridge_read_test
   SOURCES unit/permissions_bridge_read_test.cpp
-  LIBRARIES tallyra_shell_gtk tallyra_documents_product)
+  LIBRARIES tallyra_shell_gtk tallyra_documents_product
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/e2e/app_origin_lsan.supp")

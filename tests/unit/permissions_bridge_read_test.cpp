@@ -20,12 +20,18 @@ class ReadPageMessage : public ::testing::Test {
  protected:
   // The call read from the value of a JavaScript expression.
   PageCall read(const std::string& expression) {
-    GObjectPtr<JSCValue> value(jsc_context_evaluate(context_.get(), expression.c_str(), -1));
-    EXPECT_EQ(jsc_context_get_exception(context_.get()), nullptr) << expression;
+    GObjectPtr<JSCValue> value(jsc_context_evaluate(context(), expression.c_str(), -1));
+    EXPECT_EQ(jsc_context_get_exception(context()), nullptr) << expression;
     return readPageMessage(value.get());
   }
 
-  GObjectPtr<JSCContext> context_{jsc_context_new()};
+  // One context for the whole run, never released, as WebKit keeps the one that holds posted
+  // messages in the host. Releasing the engine's last context from the sanitized build makes
+  // UBSan's vptr check misread libstdc++ code that the engine and this program share.
+  static JSCContext* context() {
+    static JSCContext* const shared = jsc_context_new();
+    return shared;
+  }
 };
 
 // `{"command":"c","payload":"…"}` takes 28 bytes besides the payload's characters.
