@@ -69,12 +69,10 @@ Result<SubmenuRef> buildSubmenu(MenuService& menus, const std::string& title,
   return submenu;
 }
 
+// Among the update checks' threads, so that the end of the program stops and joins it too.
 Status startStartupThread(shell::AppHandle app) {
-  auto thread = shell::NativeThread::start("tallyra-startup", kStartupThreadStack,
-                                           [app = std::move(app)] { delayedUpdateCheck(app); });
-  if (!thread) return thread.error();
-  thread->detach();
-  return {};
+  return updateChecks().start("tallyra-startup", kStartupThreadStack,
+                              [app = std::move(app)] { delayedUpdateCheck(app); });
 }
 
 }  // namespace

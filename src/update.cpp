@@ -1,5 +1,6 @@
 #include "update.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "shell/platform.hpp"
@@ -19,17 +20,35 @@ shell::MessageBoxRequest infoBox(std::string message) {
 
 }  // namespace
 
-std::optional<UpdateChecks::Ticket> UpdateChecks::enter() {
-  std::lock_guard lock(mutex_);
-  if (stopped_) return std::nullopt;
-  ++running_;
-  return Ticket(*this);
+UpdateChecks::~UpdateChecks() {
+  stop(std::chrono::milliseconds::max());
 }
 
-void UpdateChecks::leave() {
+Status UpdateChecks::start(std::string name, size_t stackSize, std::function<void()> body) {
   std::lock_guard lock(mutex_);
-  --running_;
-  changed_.notify_all();
+  if (stopped_) return Error{"the update checks are stopped"};
+  joinEnded();
+  auto ended = std::make_shared<std::atomic<bool>>(false);
+  auto thread =
+      shell::NativeThread::start(std::move(name), stackSize, [body = std::move(body), ended] {
+        body();
+        ended->store(true);
+      });
+  if (!thread) return thread.error();
+  running_.push_back(Running{std::move(thread).value(), std::move(ended)});
+  return {};
+}
+
+void UpdateChecks::joinEnded() {
+  // A thread whose body has ended only has its own exit left, so joining it takes no time.
+  for (auto it = running_.begin(); it != running_.end();) {
+    if (it->ended->load()) {
+      it->thread.join();
+      it = running_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 bool UpdateChecks::waitUnlessStopped(std::chrono::milliseconds delay) {
@@ -38,11 +57,33 @@ bool UpdateChecks::waitUnlessStopped(std::chrono::milliseconds delay) {
 }
 
 bool UpdateChecks::stop(std::chrono::milliseconds limit) {
-  std::unique_lock lock(mutex_);
-  stopped_ = true;
-  signal_.raise();
-  changed_.notify_all();
-  return changed_.wait_for(lock, limit, [this] { return running_ == 0; });
+  std::list<Running> threads;
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+    signal_.raise();
+    changed_.notify_all();
+    // Joined outside the lock: a thread may be about to start another (the start-up thread) and
+    // must not wait for it.
+    threads.splice(threads.end(), running_);
+  }
+  const auto deadline = limit == std::chrono::milliseconds::max()
+                            ? std::chrono::steady_clock::time_point::max()
+                            : std::chrono::steady_clock::now() + limit;
+  bool allEnded = true;
+  for (Running& running : threads) {
+    if (deadline == std::chrono::steady_clock::time_point::max()) {
+      running.thread.join();
+      continue;
+    }
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (!running.thread.joinWithin(std::max(left, std::chrono::milliseconds(0)))) {
+      running.thread.detach();  // the process ends regardless
+      allEnded = false;
+    }
+  }
+  return allEnded;
 }
 
 bool UpdateChecks::stopped() const {
@@ -96,29 +137,20 @@ void checkForUpdates(const shell::AppHandle& app, bool manual, UpdateChecks& che
 }
 
 void spawnUpdateCheck(shell::AppHandle app, bool manual, UpdateChecks& checks) {
-  std::optional<UpdateChecks::Ticket> ticket = checks.enter();
-  if (!ticket) return;  // the program is ending
-  // The thread's body is copied around, so the ticket is shared; it is given up with the body,
-  // once the check has ended or when no thread could be started.
-  auto counted = std::make_shared<UpdateChecks::Ticket>(std::move(*ticket));
+  if (checks.stopped()) return;  // the program is ending
   // Check threads are unnamed, like any other helper thread of the host.
-  auto thread = shell::NativeThread::start(
-      "", kUpdateCheckStackSize,
-      [app, manual, &checks, counted] { checkForUpdates(app, manual, checks); });
-  if (thread) {
-    thread->detach();
-    return;
-  }
+  Status started = checks.start("", kUpdateCheckStackSize,
+                                [app, manual, &checks] { checkForUpdates(app, manual, checks); });
+  if (started || checks.stopped()) return;
   // The system refused a thread. The user who asked is told why; the quiet check stays quiet.
   const std::string current = app.config().packageVersion.toString();
-  UpdateOutcome outcome = outcomeForFetch(Error{thread.error().describe()}, current);
+  UpdateOutcome outcome = outcomeForFetch(started.error(), current);
   if (std::optional<shell::MessageBoxRequest> box = boxForOutcome(outcome, manual))
     (void)app.dialogs().request(std::move(*box));
 }
 
 void delayedUpdateCheck(shell::AppHandle app, UpdateChecks& checks) {
-  std::optional<UpdateChecks::Ticket> ticket = checks.enter();
-  if (!ticket || !checks.waitUnlessStopped(UPDATE_CHECK_DELAY)) return;
+  if (!checks.waitUnlessStopped(UPDATE_CHECK_DELAY)) return;
   spawnUpdateCheck(std::move(app), false, checks);
 }
 

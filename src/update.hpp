@@ -1,7 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -9,6 +13,7 @@
 
 #include "feed.hpp"
 #include "shell/app_handle.hpp"
+#include "shell/thread.hpp"
 
 namespace tallyra {
 
@@ -25,61 +30,53 @@ inline constexpr size_t kUpdateCheckStackSize = 2 * 1024 * 1024;
 inline constexpr std::chrono::seconds kUpdateCheckStopWait =
     UPDATE_REQUEST_TIMEOUT + std::chrono::seconds(2);
 
-// The update checks of a program, counted while they run, so that the end of the program can stop
-// them and wait for them: no check thread may outlive what it reads.
+// The threads of a program's update checks, so that the end of the program can stop them and
+// wait until they have ended: no check thread may outlive what it reads, the process's own
+// libraries included.
 class UpdateChecks {
  public:
-  // A counted place among the running checks, given up when it goes away.
-  class Ticket {
-   public:
-    explicit Ticket(UpdateChecks& checks) : checks_(&checks) {}
-    Ticket(Ticket&& other) noexcept : checks_(other.checks_) { other.checks_ = nullptr; }
-    Ticket& operator=(Ticket&&) = delete;
-    Ticket(const Ticket&) = delete;
-    ~Ticket() {
-      if (checks_) checks_->leave();
-    }
-
-   private:
-    UpdateChecks* checks_;
-  };
-
   UpdateChecks() = default;
+  ~UpdateChecks();  // stops the checks and joins their threads
   UpdateChecks(const UpdateChecks&) = delete;
   UpdateChecks& operator=(const UpdateChecks&) = delete;
 
-  // A place for a check about to start; none once the checks are stopped, and then the check
-  // must not start.
-  std::optional<Ticket> enter();
+  // Starts `body` on a thread of its own (see shell::NativeThread::start), to be joined by stop().
+  // Fails, and `body` does not run, once the checks are stopped or when no thread can be made.
+  Status start(std::string name, size_t stackSize, std::function<void()> body);
   // Waits `delay`, or less when the checks are stopped meanwhile; true when the whole delay passed.
   bool waitUnlessStopped(std::chrono::milliseconds delay);
   // Stops every check for good: running transfers end at once and no check starts any more.
-  // Returns once no check is counted, or after `limit`; true in the first case.
+  // Returns once every thread started here has ended, or after `limit`; true in the first case.
   bool stop(std::chrono::milliseconds limit);
   bool stopped() const;
   // Raised by stop(); the checks' transfers watch it.
   const StopSignal& stopSignal() const { return signal_; }
 
  private:
-  void leave();
+  struct Running {
+    shell::NativeThread thread;
+    std::shared_ptr<std::atomic<bool>> ended;  // set as the body's last act
+  };
+  // Joins the threads whose bodies have ended; the caller holds the lock.
+  void joinEnded();
 
   mutable std::mutex mutex_;
   std::condition_variable changed_;
-  int running_ = 0;
+  std::list<Running> running_;
   bool stopped_ = false;
   StopSignal signal_;
 };
 
 // The program's own checks. It is never destroyed, so that a thread still running while the
-// process exits finds it intact.
+// process exits (one that outlived the bounded wait) finds it intact.
 UpdateChecks& updateChecks();
 
-// Starts one check on a detached thread of its own and returns at once; nothing once `checks`
-// are stopped.
+// Starts one check on a thread of its own among `checks` and returns at once; nothing once
+// `checks` are stopped.
 void spawnUpdateCheck(shell::AppHandle app, bool manual, UpdateChecks& checks = updateChecks());
 
-// Body of the start-up thread: waits, then starts the quiet check. Counted among `checks`, and
-// its wait ends when they are stopped.
+// Body of the start-up thread: waits, then starts the quiet check among `checks`. The wait ends
+// when they are stopped.
 void delayedUpdateCheck(shell::AppHandle app, UpdateChecks& checks = updateChecks());
 
 // One check from start to end, on the calling thread. A manual check always reports; a quiet one

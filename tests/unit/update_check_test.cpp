@@ -274,15 +274,16 @@ TEST_F(CheckTest, DelayedCheckIsQuietAndStartsAfterFiveSeconds) {
 }
 
 // The end of the program stops its checks: those reading the feed end without a box, the
-// start-up thread's wait ends, and stop() returns once they all have. Afterwards no check starts.
+// start-up thread's wait ends, and stop() returns once all their threads have ended. Afterwards
+// no check starts.
 TEST_F(CheckTest, StoppedChecksEndWithoutABoxAndNoneStartsAfterwards) {
   pointAt(server_.url("/slow"));
   UpdateChecks checks;
   std::atomic<bool> startUpEnded{false};
-  std::thread startUp([&] {
+  ASSERT_TRUE(checks.start("tallyra-startup", 2 * 1024 * 1024, [&] {
     delayedUpdateCheck(makeApp(dialogs_), checks);
     startUpEnded = true;
-  });
+  }));
   spawnUpdateCheck(makeApp(dialogs_), true, checks);
   spawnUpdateCheck(makeApp(dialogs_), false, checks);
   ASSERT_TRUE(waitUntil([&] { return slowRequests_ >= 2; }, 20s));
@@ -291,7 +292,6 @@ TEST_F(CheckTest, StoppedChecksEndWithoutABoxAndNoneStartsAfterwards) {
   // Only the stop can end them well within their own deadline.
   EXPECT_TRUE(checks.stop(UPDATE_REQUEST_TIMEOUT / 2)) << "the checks did not end";
   EXPECT_TRUE(startUpEnded.load()) << "stop() returned before the start-up thread ended";
-  startUp.join();
   EXPECT_TRUE(dialogs_->entries().empty()) << dialogs_->entries()[0].request.message;
 
   // Once stopped, a check neither starts nor asks the feed; the start-up thread ends at once.
@@ -299,7 +299,10 @@ TEST_F(CheckTest, StoppedChecksEndWithoutABoxAndNoneStartsAfterwards) {
   spawnUpdateCheck(makeApp(dialogs_), true, checks);
   delayedUpdateCheck(makeApp(dialogs_), checks);
   checkForUpdates(makeApp(dialogs_), true, checks);
+  bool ran = false;
+  EXPECT_FALSE(checks.start("", 1024 * 1024, [&] { ran = true; }));
   EXPECT_TRUE(checks.stop(0s));
+  EXPECT_FALSE(ran);
   EXPECT_FALSE(dialogs_->waitFor(1, 1s));
   EXPECT_EQ(slowRequests_.load(), 2);
 }
