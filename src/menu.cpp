@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "shell/thread.hpp"
 #include "update.hpp"
 
 namespace tallyra {
