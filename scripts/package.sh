@@ -3,7 +3,8 @@
 # it with lintian and appstreamcli, installs it with `apt-get install ./<file>.deb` into a clean
 # Debian 12 root made with debootstrap, and starts `tallyra` there on an X server of its own: the
 # window must show with the page painted in it. A picture of the screen is saved next to the
-# package. Needs root (debootstrap, chroot) and the Debian archive over the network.
+# package. Needs root (debootstrap, chroot) and the Debian archive over the network; takes a
+# minute or two besides the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -99,3 +100,5 @@ $sudo xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
   exit $status
 ' check "$root" "$shot" || { cat "$root/tmp/tallyra-output" >&2; exit 1; }
 echo "Screenshot of the installed program: $shot"
+# The root takes about 2 GB; a failed run leaves it for a look inside.
+if ! findmnt -rn -o TARGET | grep -q "^$root/"; then $sudo rm -rf "$root"; fi
