@@ -13,7 +13,7 @@
 #include "fatal.hpp"
 #include "permissions.hpp"
 #include "shell/gtk/glib_ptr.hpp"
-#include "shell/line_throttle.hpp"
+#include "shell/gtk/stderr_lines.hpp"
 #include "shell/page_message.hpp"
 
 namespace tallyra::shell::gtk {
@@ -31,12 +31,6 @@ constexpr std::string_view kLocalSchemes[] = {kAppScheme};
 // floods the bridge with keyless calls would grow that list without end, so past this many the
 // oldest is released with an error: by then the page is hostile and its flood is what it sees.
 constexpr size_t kMostHeldReplies = 1024;
-
-// Any frame of any page can post to the bridge, and each dropped call writes a line to standard
-// error, which the desktop keeps in its journal. At most this many lines are written a second; the
-// rest are counted, and the count is written once the second is over.
-constexpr size_t kMostLinesPerWindow = 5;
-constexpr std::chrono::milliseconds kLineWindow{1000};
 
 // Measures a posted message without converting it (see measureMessage below). It mirrors
 // JSON.stringify from below: brackets, separators, quotes and colons, at least one byte for a
@@ -192,7 +186,6 @@ class Bridge {
   ~Bridge() {
     if (view_) g_object_remove_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
     for (WebKitScriptMessageReply* reply : held_) webkit_script_message_reply_unref(reply);
-    if (flushTimer_) g_source_remove(flushTimer_);
   }
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;
@@ -224,7 +217,7 @@ class Bridge {
 
     switch (judged.verdict) {
       case Verdict::Dropped:
-        log(judged.message);
+        lines_.write(judged.message);
         hold(reply);
         return;
       case Verdict::Refused:
@@ -259,49 +252,16 @@ class Bridge {
     webkit_script_message_reply_unref(oldest);
   }
 
-  // Writes the line of a dropped call, unless this window's lines are used up.
-  void log(const std::string& message) {
-    LineThrottle::Step step = lines_.offer(LineThrottle::Clock::now());
-    if (step.heldBack) writeLine(heldBackLine(step.heldBack));
-    if (step.write) writeLine(message);
-    // The count of a flood that stops must not wait for the next call.
-    std::optional<LineThrottle::Clock::time_point> due = lines_.flushDue();
-    if (due && !flushTimer_) {
-      auto wait =
-          std::chrono::ceil<std::chrono::milliseconds>(due.value() - LineThrottle::Clock::now());
-      flushTimer_ = g_timeout_add(static_cast<guint>(std::max<long long>(wait.count(), 0) + 1),
-                                  onFlushDue, this);
-    }
-  }
-
-  static gboolean onFlushDue(gpointer self) {
-    auto* bridge = static_cast<Bridge*>(self);
-    bridge->flushTimer_ = 0;
-    try {
-      if (size_t held = bridge->lines_.flush(LineThrottle::Clock::now()))
-        writeLine(heldBackLine(held));
-    } catch (...) {
-      // Out of memory for the line: the count is lost, nothing else.
-    }
-    return G_SOURCE_REMOVE;
-  }
-
   static std::string heldBackLine(size_t count) {
     return "page bridge: " + std::to_string(count) + " more dropped call" +
            (count == 1 ? " was" : "s were") + " not written";
   }
 
-  // One write per line, so that lines of other threads never cut into it.
-  static void writeLine(const std::string& message) {
-    std::string line = message + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-  }
-
   WebKitWebView* view_;
   BridgeSettings settings_;
   std::deque<WebKitScriptMessageReply*> held_;
-  LineThrottle lines_{kMostLinesPerWindow, kLineWindow};
-  guint flushTimer_ = 0;
+  // Any frame of any page can post to the bridge, and each dropped call writes a line.
+  ThrottledLines lines_{heldBackLine};
 };
 
 }  // namespace
