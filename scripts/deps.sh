@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
+  # A second compiler: the build must pass with Debian's clang as well as with GCC.
+  clang
   # Recommended packages come too (GL drivers, icon loaders, the desktop portal): the window and
   # its message boxes are tested as a desktop has them.
   libgtk-4-dev libwebkitgtk-6.0-dev libcurl4-openssl-dev nlohmann-json3-dev libbrotli-dev
@@ -12,6 +14,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xdg-utils xvfb xauth xdotool x11-utils dbus dbus-x11 imagemagick
   python3
+  # The package: its checks, and a clean Debian root to install it in.
+  lintian appstream debootstrap
 )
 
 missing=()

@@ -3,16 +3,10 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "build_settings.hpp"
-#include "shell/platform.hpp"
 #include "utf8.hpp"
 #include "version.hpp"
 
 namespace tallyra {
-
-const std::string DEFAULT_UPDATE_URL =
-    "https://" + std::string(build::kSiteHost) + std::string(shell::kUpdateFeedPath);
-const std::string DEFAULT_DOWNLOAD_URL = "https://" + std::string(build::kSiteHost) + "/download";
 
 namespace {
 
@@ -126,7 +120,7 @@ constexpr std::string_view kFailureMessage = "Не удалось провери
 
 std::string feedAddressFor(const char* variableValue) {
   if (variableValue && isValidUtf8(variableValue)) return variableValue;
-  return DEFAULT_UPDATE_URL;
+  return std::string(DEFAULT_UPDATE_URL);
 }
 
 std::string feedAddress() {
@@ -147,8 +141,9 @@ Result<Manifest> readManifest(std::string_view text) {
   if (!reader.version) return Error{std::string(kNoVersionFailure)};
   Manifest manifest;
   manifest.version = std::move(*reader.version);
-  manifest.downloadUrl = reader.url && reader.url->starts_with("https://") ? std::move(*reader.url)
-                                                                           : DEFAULT_DOWNLOAD_URL;
+  manifest.downloadUrl = reader.url && reader.url->starts_with("https://")
+                             ? std::move(*reader.url)
+                             : std::string(DEFAULT_DOWNLOAD_URL);
   return manifest;
 }
 

@@ -3,17 +3,41 @@
 // The update check as a value: from the feed address, the running version and the HTTP options
 // to the box the user is to see. Nothing here shows anything or touches a thread.
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "build_settings.hpp"
 #include "http_client.hpp"
+#include "shell/platform.hpp"
 
 namespace tallyra {
 
+namespace detail {
+// Texts joined when the program is compiled. Constants of the update check are read by check
+// threads, which may still run while the process exits; a constant without a destructor cannot
+// be destroyed under them.
+template <const std::string_view&... parts>
+struct JoinedText {
+  static constexpr auto storage = [] {
+    std::array<char, (parts.size() + ...)> text{};
+    auto out = text.begin();
+    ((out = std::copy(parts.begin(), parts.end(), out)), ...);
+    return text;
+  }();
+  static constexpr std::string_view value{storage.data(), storage.size()};
+};
+inline constexpr std::string_view kHttps = "https://";
+inline constexpr std::string_view kDownloadPath = "/download";
+}  // namespace detail
+
 // The product's feed and download page; the site host is a build setting.
-extern const std::string DEFAULT_UPDATE_URL;
-extern const std::string DEFAULT_DOWNLOAD_URL;
+inline constexpr std::string_view DEFAULT_UPDATE_URL =
+    detail::JoinedText<detail::kHttps, build::kSiteHost, shell::kUpdateFeedPath>::value;
+inline constexpr std::string_view DEFAULT_DOWNLOAD_URL =
+    detail::JoinedText<detail::kHttps, build::kSiteHost, detail::kDownloadPath>::value;
 
 // The box texts. "{}" marks show where the values go.
 inline constexpr std::string_view kUpdateDialogTitle = "Обновление Tallyra";

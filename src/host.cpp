@@ -9,6 +9,7 @@
 #include "menu.hpp"
 #include "shell/shell.hpp"
 #include "shell/thread.hpp"
+#include "update.hpp"
 
 namespace tallyra {
 
@@ -33,6 +34,7 @@ void hostMain() {
   setup.registerDialogService();
   setup.setSetupHook(setupApp);
   setup.addMenuEventHook(handleMenuEvent);
+  setup.addExitHook([] { updateChecks().stop(kUpdateCheckStopWait); });
 
   ShellConfig config = buildConfigOnThread();
 

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "shell/thread.hpp"
 #include "update.hpp"
 
 namespace tallyra {
@@ -69,12 +68,10 @@ Result<SubmenuRef> buildSubmenu(MenuService& menus, const std::string& title,
   return submenu;
 }
 
+// Among the update checks' threads, so that the end of the program stops and joins it too.
 Status startStartupThread(shell::AppHandle app) {
-  auto thread = shell::NativeThread::start("tallyra-startup", kStartupThreadStack,
-                                           [app = std::move(app)] { delayedUpdateCheck(app); });
-  if (!thread) return thread.error();
-  thread->detach();
-  return {};
+  return updateChecks().start("tallyra-startup", kStartupThreadStack,
+                              [app = std::move(app)] { delayedUpdateCheck(app); });
 }
 
 }  // namespace
@@ -139,7 +136,9 @@ Status setupApp(shell::Application& app) {
 }
 
 void handleMenuEvent(const shell::AppHandle& app, const shell::MenuEvent& event) {
-  menu_detail::handleMenuEventWith(app, event, spawnUpdateCheck);
+  menu_detail::handleMenuEventWith(app, event, [](shell::AppHandle handle, bool manual) {
+    spawnUpdateCheck(std::move(handle), manual);
+  });
 }
 
 }  // namespace tallyra

@@ -42,3 +42,15 @@ target_compile_definitions(update_e2e_test PRIVATE
   TALLYRA_DIALOG_HOST="$<TARGET_FILE:update_e2e_host>"
   TALLYRA_SCREENSHOT="${CMAKE_CURRENT_BINARY_DIR}/update_quiet_check.png")
 add_dependencies(update_e2e_test update_e2e_host)
+
+# Quitting while checks wait on a slow feed. The sanitizer build runs it too, with the program
+# built with AddressSanitizer and UndefinedBehaviorSanitizer ("sanitized" label).
+tallyra_e2e_test(update_quit_e2e_test
+  SOURCES e2e/update_quit_e2e_test.cpp
+  PROGRAM tallyra)
+target_compile_definitions(update_quit_e2e_test PRIVATE TALLYRA_BUNDLE_ID="${TALLYRA_BUNDLE_ID}")
+set_property(TEST update_quit_e2e_test APPEND PROPERTY LABELS sanitized)
+if(TALLYRA_SANITIZE)
+  set_property(TEST update_quit_e2e_test APPEND PROPERTY ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/e2e/app_origin_lsan.supp")
+endif()

@@ -42,16 +42,22 @@ std::optional<std::string> textField(const nlohmann::json& message, const char* 
 
 }  // namespace
 
-PageCall decodePageMessage(std::string_view json) {
+PageCall oversizedPageMessage() {
   PageCall call;
-  if (json.size() > kLongestPageMessage) {
-    call.malformed = "the message is larger than " + std::to_string(kLongestPageMessage) + " bytes";
-    return call;
-  }
-  if (nestedTooDeeply(json)) {
-    call.malformed = "the message is nested too deeply";
-    return call;
-  }
+  call.malformed = "the message is larger than " + std::to_string(kLongestPageMessage) + " bytes";
+  return call;
+}
+
+PageCall deepPageMessage() {
+  PageCall call;
+  call.malformed = "the message is nested too deeply";
+  return call;
+}
+
+PageCall decodePageMessage(std::string_view json) {
+  if (json.size() > kLongestPageMessage) return oversizedPageMessage();
+  if (nestedTooDeeply(json)) return deepPageMessage();
+  PageCall call;
   nlohmann::json message = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
   if (message.is_discarded()) {
     call.malformed = "the message is not JSON";

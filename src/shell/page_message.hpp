@@ -17,4 +17,9 @@ inline constexpr int kDeepestPageMessage = 64;
 // fails: what cannot be read leaves its field absent and says why in `malformed`.
 PageCall decodePageMessage(std::string_view json);
 
+// What decodePageMessage makes of a message past the size bound or the nesting bound; for a
+// message found to be one before it was turned into text.
+PageCall oversizedPageMessage();
+PageCall deepPageMessage();
+
 }  // namespace tallyra::shell

@@ -30,6 +30,7 @@ class Application {
 
 using SetupHook = std::function<Status(Application&)>;
 using MenuEventHook = std::function<void(const AppHandle&, const MenuEvent&)>;
+using ExitHook = std::function<void()>;
 
 // How the application is to be built: services, hooks and the per-run page-bridge key.
 class Setup {
@@ -41,16 +42,21 @@ class Setup {
   void registerDialogService() { dialogService_ = true; }
   void setSetupHook(SetupHook hook) { setupHook_ = std::move(hook); }
   void addMenuEventHook(MenuEventHook hook) { menuEventHooks_.push_back(std::move(hook)); }
+  // Exit hooks run on the main thread, in the order added, once the event loop has ended and
+  // before the process ends: the place to stop and wait for the program's own threads.
+  void addExitHook(ExitHook hook) { exitHooks_.push_back(std::move(hook)); }
 
   bool dialogServiceRegistered() const { return dialogService_; }
   const std::string& runKey() const { return runKey_; }
   SetupHook& setupHook() { return setupHook_; }
   std::vector<MenuEventHook>& menuEventHooks() { return menuEventHooks_; }
+  std::vector<ExitHook>& exitHooks() { return exitHooks_; }
 
  private:
   bool dialogService_ = false;
   SetupHook setupHook_ = [](Application&) { return Status{}; };
   std::vector<MenuEventHook> menuEventHooks_;
+  std::vector<ExitHook> exitHooks_;
   std::string runKey_;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/thread.hpp"
 
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 namespace tallyra::shell {
@@ -67,6 +68,24 @@ void NativeThread::join() {
   if (!joinable_) return;
   pthread_join(thread_, nullptr);
   joinable_ = false;
+}
+
+bool NativeThread::joinWithin(std::chrono::milliseconds limit) {
+  if (!joinable_) return true;
+  // pthread_timedjoin_np takes a deadline on the realtime clock.
+  timespec deadline{};
+  clock_gettime(CLOCK_REALTIME, &deadline);
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit);
+  const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(limit - seconds);
+  deadline.tv_sec += static_cast<time_t>(seconds.count());
+  deadline.tv_nsec += static_cast<long>(nanoseconds.count());
+  if (deadline.tv_nsec >= 1000000000L) {
+    deadline.tv_sec += 1;
+    deadline.tv_nsec -= 1000000000L;
+  }
+  if (pthread_timedjoin_np(thread_, nullptr, &deadline) != 0) return false;
+  joinable_ = false;
+  return true;
 }
 
 void NativeThread::detach() {

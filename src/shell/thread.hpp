@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@ class NativeThread {
   static Result<NativeThread> start(std::string name, size_t stackSize, std::function<void()> body);
 
   void join();
+  // Waits at most `limit` for the thread to end; true when it has ended and is joined.
+  bool joinWithin(std::chrono::milliseconds limit);
   void detach();
   bool joinable() const { return joinable_; }
 

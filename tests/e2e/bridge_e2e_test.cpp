@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -75,15 +76,38 @@ TEST(BridgeE2E, FixturePageIsRefusedDroppedAndShownNoBox) {
       << log;
   EXPECT_TRUE(contains(log, "dropped a call of fixture:frame-keyless: it carries no key\n"));
 
-  // Every line the bridge wrote is one of its own short, printable drop lines, whatever the
-  // hostile messages carried.
+  // Every line the bridge wrote is one of its own short, printable lines: the line of a dropped
+  // call, or the count of those it did not write, whatever the hostile messages carried.
+  const std::string heldBackPrefix = "page bridge: ";
+  size_t floodLines = 0;
+  unsigned long heldBack = 0;
   std::istringstream lines(log);
   for (std::string line; std::getline(lines, line);) {
     if (!contains(line, "page bridge")) continue;
-    EXPECT_EQ(line.rfind("page bridge: dropped a call", 0), 0u) << line;
     EXPECT_LT(line.size(), 200u) << line;
     for (char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << line;
+    if (line.rfind("page bridge: dropped a call", 0) == 0) {
+      floodLines += contains(line, "fixture:flood:");
+      continue;
+    }
+    // "page bridge: <count> more dropped call(s) was/were not written"
+    std::istringstream count(line.substr(heldBackPrefix.size()));
+    unsigned long held = 0;
+    std::string rest;
+    count >> held;
+    std::getline(count, rest);
+    EXPECT_TRUE(rest == " more dropped calls were not written" ||
+                rest == " more dropped call was not written")
+        << line;
+    heldBack += held;
   }
+  // The flood of 1100 keyless calls arrives within a second or two; the bridge writes a few
+  // lines a second and counts the rest.
+  std::cout << "the flood wrote " << floodLines << " lines; " << heldBack
+            << " dropped calls were counted, not written\n";
+  EXPECT_GT(floodLines, 0u);
+  EXPECT_LE(floodLines, 15u) << log;
+  EXPECT_GE(floodLines + heldBack, 1100u) << log;
 
   // Neither the refusals nor alert() and confirm() put a box on the screen, and the host lives on.
   EXPECT_EQ(x.clientWindows().size(), 1u);

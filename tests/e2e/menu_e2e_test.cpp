@@ -26,12 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string kBundleId = TALLYRA_BUNDLE_ID;
-const std::string kActionsPath = "/" + [] {
-  std::string path = TALLYRA_BUNDLE_ID;
-  for (char& c : path)
-    if (c == '.') c = '/';
-  return path;
-}();
+const std::string kActionsPath = applicationObjectPath(kBundleId);
 
 // A feed on 127.0.0.1 that counts the requests it answers. Its version is older than any
 // release, so a manual check shows the up-to-date box and the quiet check shows nothing.
@@ -54,19 +49,13 @@ class CountingFeed {
   LocalServer server_;
 };
 
-// gdbus is bounded by its own --timeout.
 ToolRun gdbus(const std::string& method, std::vector<std::string> args,
               const std::string& path = kActionsPath) {
-  std::vector<std::string> command = {"gdbus", "call",     "--session", "--timeout",
-                                      "5",     "--dest",   kBundleId,   "--object-path",
-                                      path,    "--method", method};
-  command.insert(command.end(), args.begin(), args.end());
-  return runTool(command);
+  return callApplication(kBundleId, method, args, path);
 }
 
-// Activates an application action from outside, as the desktop does.
 bool activateAction(const std::string& name) {
-  return gdbus("org.gtk.Actions.Activate", {name, "[]", "{}"}).succeeded();
+  return tallyra::e2e::activateAction(kBundleId, name);
 }
 
 std::filesystem::path artefactPath(const std::string& name) {

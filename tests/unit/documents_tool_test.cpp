@@ -109,8 +109,11 @@ std::vector<std::pair<std::string, Bytes>> fixtureFiles() {
   const fs::path folder = TALLYRA_DOCUMENTS_FIXTURE;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
     if (entry.is_regular_file())
-      files.emplace_back("/" + entry.path().lexically_relative(folder).generic_string(),
-                         readFile(entry.path()));
+      // Appending to a named string rather than "/" + temporary: GCC 12 at -O3 reports a false
+      // -Wrestrict for the latter (GCC bug 105329).
+      files.emplace_back(
+          std::string("/").append(entry.path().lexically_relative(folder).generic_string()),
+          readFile(entry.path()));
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -149,8 +152,10 @@ TEST(EmbedDocuments, StoresEachFileAsABrotliStreamOfQuality11) {
     ASSERT_TRUE(BrotliEncoderCompress(11, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
                                       bytes.data(), &size, expected.data()));
     expected.resize(size);
+    // clang before 16 lets no lambda capture a structured binding.
+    const std::string& wanted = path;
     auto document = std::find_if(table.documents.begin(), table.documents.end(),
-                                 [&](const EmbeddedDocument& d) { return d.path == path; });
+                                 [&wanted](const EmbeddedDocument& d) { return d.path == wanted; });
     ASSERT_NE(document, table.documents.end());
     EXPECT_EQ(Bytes(document->compressed.begin(), document->compressed.end()), expected);
   }

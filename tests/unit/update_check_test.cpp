@@ -4,12 +4,14 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -64,6 +66,16 @@ class RecordingDialogs final : public shell::DialogService {
   bool accept_ = true;
 };
 
+// Asks `done` every 20 ms until it holds or `limit` has passed.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
 shell::AppHandle makeApp(std::shared_ptr<RecordingDialogs> dialogs) {
   auto config = std::make_shared<ShellConfig>();
   config->productName = "Tallyra";
@@ -114,12 +126,34 @@ class CheckTest : public ::testing::Test {
     server_.routes().Get("/garbage", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("<html>not a manifest</html>", "text/html");
     });
+    // A newer version that never finishes arriving: one blank a second after the document's
+    // start, until the server stops. It counts the requests it answers.
+    server_.routes().Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+      ++slowRequests_;
+      response.set_chunked_content_provider(
+          "application/json", [this](size_t offset, httplib::DataSink& sink) {
+            if (offset == 0) return sink.write(R"({"version":"0.2.0")", 18);
+            for (int i = 0; i < 10 && !stopping_; ++i)
+              std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (stopping_) {
+              sink.done();
+              return true;
+            }
+            return sink.write(" ", 1);
+          });
+    });
     server_.start();
   }
-  void TearDown() override { unsetenv("TALLYRA_UPDATE_URL"); }
+  void TearDown() override {
+    unsetenv("TALLYRA_UPDATE_URL");
+    stopping_ = true;
+    server_.stop();
+  }
 
   void pointAt(const std::string& url) { setenv("TALLYRA_UPDATE_URL", url.c_str(), 1); }
 
+  std::atomic<int> slowRequests_{0};
+  std::atomic<bool> stopping_{false};
   testing::LocalServer server_;
   std::shared_ptr<RecordingDialogs> dialogs_ = std::make_shared<RecordingDialogs>();
 };
@@ -237,6 +271,40 @@ TEST_F(CheckTest, DelayedCheckIsQuietAndStartsAfterFiveSeconds) {
   auto quiet = std::make_shared<RecordingDialogs>();
   delayedUpdateCheck(makeApp(quiet));
   EXPECT_FALSE(quiet->waitFor(1, 3s));
+}
+
+// The end of the program stops its checks: those reading the feed end without a box, the
+// start-up thread's wait ends, and stop() returns once all their threads have ended. Afterwards
+// no check starts.
+TEST_F(CheckTest, StoppedChecksEndWithoutABoxAndNoneStartsAfterwards) {
+  pointAt(server_.url("/slow"));
+  UpdateChecks checks;
+  std::atomic<bool> startUpEnded{false};
+  ASSERT_TRUE(checks.start("tallyra-startup", 2 * 1024 * 1024, [&] {
+    delayedUpdateCheck(makeApp(dialogs_), checks);
+    startUpEnded = true;
+  }));
+  spawnUpdateCheck(makeApp(dialogs_), true, checks);
+  spawnUpdateCheck(makeApp(dialogs_), false, checks);
+  ASSERT_TRUE(waitUntil([&] { return slowRequests_ >= 2; }, 20s));
+  EXPECT_FALSE(startUpEnded.load()) << "the start-up thread waits five seconds";
+
+  // Only the stop can end them well within their own deadline.
+  EXPECT_TRUE(checks.stop(UPDATE_REQUEST_TIMEOUT / 2)) << "the checks did not end";
+  EXPECT_TRUE(startUpEnded.load()) << "stop() returned before the start-up thread ended";
+  EXPECT_TRUE(dialogs_->entries().empty()) << dialogs_->entries()[0].request.message;
+
+  // Once stopped, a check neither starts nor asks the feed; the start-up thread ends at once.
+  pointAt(server_.url("/newer"));
+  spawnUpdateCheck(makeApp(dialogs_), true, checks);
+  delayedUpdateCheck(makeApp(dialogs_), checks);
+  checkForUpdates(makeApp(dialogs_), true, checks);
+  bool ran = false;
+  EXPECT_FALSE(checks.start("", 1024 * 1024, [&] { ran = true; }));
+  EXPECT_TRUE(checks.stop(0s));
+  EXPECT_FALSE(ran);
+  EXPECT_FALSE(dialogs_->waitFor(1, 1s));
+  EXPECT_EQ(slowRequests_.load(), 2);
 }
 
 // A stand-in for the desktop's opener that writes down how it was called, after a pause, so that

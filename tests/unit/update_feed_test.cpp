@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "feed.hpp"
 #include "update_test_server.hpp"
@@ -19,6 +20,7 @@ namespace {
 using testing::LocalServer;
 
 const std::string kCurrent = "0.1.0";
+const std::string kDefaultDownload(DEFAULT_DOWNLOAD_URL);
 const std::string R = "\xEF\xBF\xBD";  // U+FFFD
 
 std::string newerMessage(const std::string& version) {
@@ -133,27 +135,27 @@ TEST_F(FeedTest, ManifestDecidesTheBoxItsTextAndTheDownloadAddress) {
   const std::string noVersion = failureMessage("в файле нет version");
   const ManifestCase cases[] = {
       {"newer without url", R"({"version":"0.2.0"})", UpdateBox::NewerVersion,
-       newerMessage("0.2.0"), DEFAULT_DOWNLOAD_URL},
+       newerMessage("0.2.0"), kDefaultDownload},
       {"newer with an https url", R"({"version":"0.2.0","url":")" + fixed + R"("})",
        UpdateBox::NewerVersion, newerMessage("0.2.0"), fixed},
       {"plain http url", R"({"version":"0.2.0","url":"http://dl.tallyra.example/"})",
-       UpdateBox::NewerVersion, newerMessage("0.2.0"), DEFAULT_DOWNLOAD_URL},
+       UpdateBox::NewerVersion, newerMessage("0.2.0"), kDefaultDownload},
       {"capitalised scheme", R"({"version":"0.2.0","url":"HTTPS://dl.tallyra.example/"})",
-       UpdateBox::NewerVersion, newerMessage("0.2.0"), DEFAULT_DOWNLOAD_URL},
+       UpdateBox::NewerVersion, newerMessage("0.2.0"), kDefaultDownload},
       {"exactly https://", R"({"version":"0.2.0","url":"https://"})", UpdateBox::NewerVersion,
        newerMessage("0.2.0"), "https://"},
       {"url not a string", R"({"version":"0.2.0","url":["https://x"]})", UpdateBox::NewerVersion,
-       newerMessage("0.2.0"), DEFAULT_DOWNLOAD_URL},
+       newerMessage("0.2.0"), kDefaultDownload},
       {"other members ignored", R"({"notes":{"version":"9"},"version":"0.2.0","x":[1,{}]})",
-       UpdateBox::NewerVersion, newerMessage("0.2.0"), DEFAULT_DOWNLOAD_URL},
+       UpdateBox::NewerVersion, newerMessage("0.2.0"), kDefaultDownload},
       {"shown as written, leading blank", R"({"version":" 0.2.0"})", UpdateBox::NewerVersion,
-       newerMessage(" 0.2.0"), DEFAULT_DOWNLOAD_URL},
+       newerMessage(" 0.2.0"), kDefaultDownload},
       {"trailing white space", "{\"version\":\"0.2.0\"}\r\n\t ", UpdateBox::NewerVersion,
-       newerMessage("0.2.0"), DEFAULT_DOWNLOAD_URL},
+       newerMessage("0.2.0"), kDefaultDownload},
       {"invalid UTF-8 shown as U+FFFD", "{\"version\":\"0.2.0\xFF\"}", UpdateBox::NewerVersion,
-       newerMessage("0.2.0" + R), DEFAULT_DOWNLOAD_URL},
+       newerMessage("0.2.0" + R), kDefaultDownload},
       {"escapes decoded", R"({"version":"0.2.0\u00e9"})", UpdateBox::NewerVersion,
-       newerMessage("0.2.0\xC3\xA9"), DEFAULT_DOWNLOAD_URL},
+       newerMessage("0.2.0\xC3\xA9"), kDefaultDownload},
       {"equal", R"({"version":"0.1.0"})", UpdateBox::UpToDate, "У вас последняя версия: 0.1.0.",
        ""},
       {"older", R"({"version":"0.0.9"})", UpdateBox::UpToDate, "У вас последняя версия: 0.1.0.",
@@ -279,6 +281,42 @@ TEST_F(FeedTest, OneDeadlineCoversTheWholeExchange) {
   // The whole body would take about 12 s; the check gives up at its 8 s deadline.
   EXPECT_GE(elapsed, std::chrono::milliseconds(7900));
   EXPECT_LT(elapsed, std::chrono::milliseconds(11500));
+}
+
+// A raised stop signal ends a transfer that is waiting for the next byte, and one raised before
+// the start sends nothing at all.
+TEST_F(FeedTest, StopSignalEndsTheExchange) {
+  std::atomic<int> asked{0};
+  server_.routes().Get("/counted", [&](const httplib::Request&, httplib::Response& response) {
+    ++asked;
+    response.set_content(R"({"version":"0.2.0"})", "application/json");
+  });
+
+  const std::string url = server_.url("/trickle");
+  StopSignal stop;
+  HttpOptions options;
+  options.timeout = std::chrono::seconds(60);  // neither the deadline nor the body ends it
+  options.stop = &stop;
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // a few bytes in
+    stop.raise();
+  });
+  Result<std::string> stopped = fetchText(url, options);
+  stopper.join();
+  ASSERT_FALSE(stopped.ok());
+  EXPECT_EQ(stopped.error().describe(),
+            "error sending request for url (" + url + "): the transfer was stopped");
+
+  const std::string counted = server_.url("/counted");
+  Result<std::string> never = fetchText(counted, options);
+  ASSERT_FALSE(never.ok());
+  EXPECT_EQ(never.error().describe(),
+            "error sending request for url (" + counted + "): the transfer was stopped");
+  EXPECT_EQ(asked.load(), 0);
+
+  // The same address without the signal is fetched as usual.
+  EXPECT_TRUE(fetchText(counted, {}).ok());
+  EXPECT_EQ(asked.load(), 1);
 }
 
 TEST_F(FeedTest, SendsOneGetWithExactlyTheExpectedHeaders) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "feed.hpp"
 #include "http_client_internal.hpp"
@@ -104,6 +107,56 @@ TEST_F(TlsFeedTest, ClientGivenTheTestRootVerifiesPeerAndHostName) {
   ASSERT_FALSE(wrongName.ok());
   EXPECT_TRUE(wrongName.error().describe().starts_with("error sending request for url (" + byName))
       << wrongName.error().describe();
+}
+
+// A redirect from https to http is refused, however the address is written, before anything is
+// asked over the plain connection; the failure box says why. A redirect that stays on https is
+// followed, and so is one from an http feed, which has no verified connection to lose.
+TEST_F(TlsFeedTest, RedirectFromHttpsToHttpIsRefused) {
+  testing::LocalServer plain;
+  std::atomic<int> plainRequests{0};
+  plain.routes().Get(R"(.*)", [&](const httplib::Request& request, httplib::Response& response) {
+    ++plainRequests;
+    if (request.path == "/to-https")
+      response.set_redirect(server_->url("/feed.json", "https"));
+    else
+      response.set_content(R"({"version":"0.0.1"})", "application/json");
+  });
+  plain.start();
+  const std::string plainFeed = plain.url("/feed.json");
+  const std::string host = "127.0.0.1:" + std::to_string(plain.port());
+  for (const auto& [path, location] : std::vector<std::pair<std::string, std::string>>{
+           {"/down", plainFeed},
+           {"/down-upper-case", "HTTP://" + host + "/feed.json"},
+           {"/down-with-blank", "http://" + host + "/feed json"},
+           {"/down-after-hop", "/down"}}) {
+    server_->routes().Get(
+        path, [location = location](const httplib::Request&, httplib::Response& response) {
+          response.status = 302;
+          response.set_header("Location", location);
+        });
+  }
+  server_->routes().Get("/stay", [this](const httplib::Request&, httplib::Response& response) {
+    response.set_redirect(server_->url("/feed.json", "https"));
+  });
+  std::string roots = std::string(detail::embeddedRootsPem()) + readFile(ca_.file("ca.pem"));
+  auto check = [&](const std::string& url) {
+    return outcomeForFetch(detail::fetchTextTrusting(url, HttpOptions{}, roots), "0.1.0");
+  };
+
+  for (const char* path : {"/down", "/down-upper-case", "/down-with-blank", "/down-after-hop"}) {
+    const std::string url = server_->url(path, "https");
+    UpdateOutcome outcome = check(url);
+    EXPECT_EQ(outcome.box, UpdateBox::Failure) << path;
+    EXPECT_EQ(outcome.message, "Не удалось проверить обновления: error sending request for url (" +
+                                   url + "): refused a redirect from https to http")
+        << path;
+  }
+  EXPECT_EQ(plainRequests.load(), 0);
+
+  EXPECT_EQ(check(server_->url("/stay", "https")).box, UpdateBox::NewerVersion);
+  EXPECT_EQ(check(plain.url("/to-https")).box, UpdateBox::NewerVersion);
+  EXPECT_EQ(check(plainFeed).box, UpdateBox::UpToDate);
 }
 
 TEST(TrustedRoots, BundleHoldsEveryCertificateOfTheBuildMachinesBundle) {

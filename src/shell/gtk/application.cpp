@@ -49,6 +49,8 @@ class GtkShellApp final : public RunnableApp, public Application {
     // The host reads no command line: the loop gets none.
     int status = g_application_run(G_APPLICATION(app_), 0, nullptr);
     gtk::markLoopStopped();
+    // The program's threads must be done before exit destroys what they might read.
+    for (ExitHook& hook : setup_.exitHooks()) hook();
     std::exit(status);
   }
 

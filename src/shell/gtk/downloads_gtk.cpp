@@ -11,13 +11,22 @@ namespace tallyra::shell::gtk {
 
 namespace {
 
+// The lines of a download go with the page's other lines.
+void writeDownloadLine(WebKitDownload* download, const std::string& line) {
+  WebKitWebView* view = webkit_download_get_web_view(download);
+  if (PageState* state = view ? pageStateOf(view) : nullptr)
+    state->lines.write(line);
+  else
+    writeLine(line);
+}
+
 gboolean onDecideDestination(WebKitDownload* download, const char* suggested, gpointer) {
   withoutExceptions("download", [&] {
     std::filesystem::path folder =
         chooseDownloadFolder(g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD), g_get_home_dir());
     auto reserved = reserveDownloadFile(folder, safeDownloadName(suggested ? suggested : ""));
     if (!reserved) {
-      writeLine("download not saved: " + reserved.error().describe());
+      writeDownloadLine(download, "download not saved: " + reserved.error().describe());
       webkit_download_cancel(download);
       return;
     }
@@ -34,8 +43,9 @@ void onFailed(WebKitDownload* download, GError* error, gpointer) {
     if (destination) releaseDownloadFile(destination);
     if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER))
       return;
-    writeLine(std::string("download failed: ") + (error ? error->message : "unknown error") +
-              (destination ? std::string(" (") + destination + ")" : std::string()));
+    writeDownloadLine(
+        download, std::string("download failed: ") + (error ? error->message : "unknown error") +
+                      (destination ? std::string(" (") + destination + ")" : std::string()));
   });
 }
 
@@ -47,8 +57,8 @@ void onDownloadStarted(WebKitNetworkSession*, WebKitDownload* download, gpointer
     WebKitURIRequest* request = webkit_download_get_request(download);
     const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
     if (!state || !uri || !downloadAllowed(uri, state->foreignFrameLoaded)) {
-      writeLine("download refused: " + addressForLog(uri ? uri : "") +
-                " is not the app origin's own");
+      writeDownloadLine(download, "download refused: " + addressForLog(uri ? uri : "") +
+                                      " is not the app origin's own");
       webkit_download_cancel(download);
       return;
     }

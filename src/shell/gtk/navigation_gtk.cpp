@@ -34,10 +34,10 @@ constexpr std::string_view kNavigationFilter =
     R"("load-context":["top-frame"]},"action":{"type":"block"}}])";
 constexpr char kNavigationFilterName[] = "main-frame-stays-on-app";
 
-void openOutside(const std::string& uri) {
+void openOutside(PageState& state, const std::string& uri) {
   if (Status opened = openInBrowser(uri); !opened)
-    writeLine("page: cannot open " + addressForLog(uri) +
-              " in the browser: " + opened.error().describe());
+    state.lines.write("page: cannot open " + addressForLog(uri) +
+                      " in the browser: " + opened.error().describe());
 }
 
 const char* requestUri(WebKitURIRequest* request) {
@@ -46,15 +46,15 @@ const char* requestUri(WebKitURIRequest* request) {
 }
 
 // Acts on a main-frame document; false when it may load.
-bool holdMainFrame(const std::string& uri) {
+bool holdMainFrame(PageState& state, const std::string& uri) {
   switch (judgeMainFrame(uri)) {
     case PageAction::Load:
       return false;
     case PageAction::OpenInBrowser:
-      openOutside(uri);
+      openOutside(state, uri);
       return true;
     case PageAction::Refuse:
-      writeLine("page: refused to show " + addressForLog(uri) + " in the window");
+      state.lines.write("page: refused to show " + addressForLog(uri) + " in the window");
       return true;
   }
   return true;
@@ -72,13 +72,13 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
         if (isForeignDocument(uri)) state->foreignFrameLoaded = true;
         return;
       }
-      handled = holdMainFrame(uri);
+      handled = holdMainFrame(*state, uri);
     } else {
       WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
           WEBKIT_NAVIGATION_POLICY_DECISION(decision));
       std::string uri = requestUri(webkit_navigation_action_get_request(action));
       if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-        if (judgeNewWindow(uri) == PageAction::OpenInBrowser) openOutside(uri);
+        if (judgeNewWindow(uri) == PageAction::OpenInBrowser) openOutside(*state, uri);
         handled = TRUE;
       } else {
         // Drops are the shell's too (the window takes them), so a dropped file never gets here.
@@ -93,10 +93,11 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
 // window.open() and "Open Link in New Window" in the context menu ask for a new view here without
 // a policy decision (a link with target="_blank" comes as a new-window decision instead). The
 // program never opens a window for the page.
-GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer) {
+GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
   withoutExceptions("page new window", [&] {
     std::string uri = requestUri(webkit_navigation_action_get_request(action));
-    if (judgeNewWindow(uri) == PageAction::OpenInBrowser) openOutside(uri);
+    if (judgeNewWindow(uri) == PageAction::OpenInBrowser)
+      openOutside(*static_cast<PageState*>(data), uri);
   });
   return nullptr;
 }
@@ -104,7 +105,7 @@ GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer) {
 // A failed main-frame load leaves the page that was there; the engine's own error page would take
 // its place, so it is shown only for the app origin's documents.
 gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, const char* failingUri, GError* error,
-                      gpointer) {
+                      gpointer data) {
   gboolean handled = FALSE;
   withoutExceptions("page load", [&] {
     std::string uri = failingUri ? failingUri : "";
@@ -115,7 +116,7 @@ gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, const char* failingUri, G
         g_error_matches(error, WEBKIT_POLICY_ERROR,
                         WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
       return;
-    holdMainFrame(uri);
+    holdMainFrame(*static_cast<PageState*>(data), uri);
   });
   return handled;
 }
@@ -129,8 +130,8 @@ void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     const char* committed = webkit_web_view_get_uri(view);
     std::string uri = committed ? committed : "";
     if (isAppAddress(uri) || uri == kStoppedPageAddress) return;
-    writeLine("page: the window left the app origin for " + addressForLog(uri) +
-              "; loading the start document again");
+    state->lines.write("page: the window left the app origin for " + addressForLog(uri) +
+                       "; loading the start document again");
     webkit_web_view_load_uri(view, state->startAddress.c_str());
   });
 }
@@ -188,11 +189,6 @@ void startWithNavigationFilter(PageState& state, const std::string& cacheFolder)
   // before the filter does.
   webkit_user_content_filter_store_save(store.get(), kNavigationFilterName, rules, nullptr,
                                         onFilterSaved, g_object_ref(state.view));
-}
-
-void writeLine(const std::string& text) {
-  std::string line = text + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace tallyra::shell::gtk

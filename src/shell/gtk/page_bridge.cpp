@@ -1,14 +1,19 @@
 #include "shell/gtk/page_bridge.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "documents.hpp"
 #include "fatal.hpp"
 #include "permissions.hpp"
+#include "shell/gtk/glib_ptr.hpp"
+#include "shell/gtk/stderr_lines.hpp"
 #include "shell/page_message.hpp"
 
 namespace tallyra::shell::gtk {
@@ -26,6 +31,48 @@ constexpr std::string_view kLocalSchemes[] = {kAppScheme};
 // floods the bridge with keyless calls would grow that list without end, so past this many the
 // oldest is released with an error: by then the page is hostile and its flood is what it sees.
 constexpr size_t kMostHeldReplies = 1024;
+
+// Measures a posted message without converting it (see measureMessage below). It mirrors
+// JSON.stringify from below: brackets, separators, quotes and colons, at least one byte for a
+// number, boolean or null, a text's length; members whose value is undefined are left out, as
+// JSON leaves them out. Deserialized messages hold plain data only: no getters, no proxies.
+constexpr std::string_view kMeasureScript = R"JS((function (message, budget, deepest) {
+  "use strict";
+  const tooDeep = {};
+  let left = budget;
+  const visit = (value, depth) => {
+    if (typeof value === "string") {
+      left -= value.length + 2;
+      return;
+    }
+    if (value === null || typeof value !== "object") {
+      left -= 1;
+      return;
+    }
+    if (depth >= deepest) throw tooDeep;
+    if (Array.isArray(value)) {
+      left -= 2 + Math.max(value.length - 1, 0);
+      for (let i = 0; i < value.length && left >= 0; ++i) visit(value[i], depth + 1);
+      return;
+    }
+    left -= 2;
+    for (const name in value) {
+      if (left < 0) return;
+      if (!Object.prototype.hasOwnProperty.call(value, name)) continue;
+      const member = value[name];
+      if (member === undefined) continue;
+      left -= name.length + 3;
+      visit(member, depth + 1);
+    }
+  };
+  try {
+    visit(message, 0);
+  } catch (error) {
+    if (error === tooDeep) return -2;
+    throw error;
+  }
+  return left < 0 ? -1 : budget - left;
+}))JS";
 
 // The one way for the page to call a shell command: tallyraShell.invoke(command, payload) returns
 // a promise that resolves with the answer or rejects with an error. The key is a constant of this
@@ -86,6 +133,50 @@ void addTopFrameScript(WebKitUserContentManager* manager, const std::string& sou
   webkit_user_script_unref(script);
 }
 
+// What measureMessage says besides a size.
+constexpr long long kMeasuredTooLarge = -1;
+constexpr long long kMeasuredTooDeep = -2;
+
+// The least number of bytes the message's JSON text can take, or kMeasuredTooLarge as soon as
+// that passes kLongestPageMessage, or kMeasuredTooDeep past kDeepestPageMessage levels. The walk
+// runs in the context that holds the message and stops at the first bound it passes, so its cost
+// is bounded whatever the message's size: a text counts its length without a copy, and an array
+// its separators before any element is looked at.
+long long measureMessage(JSCContext* context, JSCValue* value) {
+  GObjectPtr<JSCValue> measure(jsc_context_evaluate(context, kMeasureScript.data(),
+                                                    static_cast<gssize>(kMeasureScript.size())));
+  if (!measure || !jsc_value_is_function(measure.get())) {
+    jsc_context_clear_exception(context);
+    return kMeasuredTooLarge;  // unmeasured is never converted
+  }
+  GObjectPtr<JSCValue> result(jsc_value_function_call(
+      measure.get(), JSC_TYPE_VALUE, value, G_TYPE_DOUBLE, static_cast<double>(kLongestPageMessage),
+      G_TYPE_INT, kDeepestPageMessage, G_TYPE_NONE));
+  if (!result || jsc_context_get_exception(context) || !jsc_value_is_number(result.get())) {
+    jsc_context_clear_exception(context);
+    return kMeasuredTooLarge;
+  }
+  return static_cast<long long>(jsc_value_to_double(result.get()));
+}
+
+}  // namespace
+
+PageCall readPageMessage(JSCValue* value) {
+  // Only an object can be a call, so nothing else is converted (a page that posts a huge text
+  // costs no copy).
+  if (!jsc_value_is_object(value)) return decodePageMessage("null");
+  JSCContext* context = jsc_value_get_context(value);
+  const long long measured = measureMessage(context, value);
+  if (measured == kMeasuredTooLarge) return oversizedPageMessage();
+  if (measured == kMeasuredTooDeep) return deepPageMessage();
+  // What has no JSON form (BigInt) reads as empty.
+  g_autofree char* json = jsc_value_to_json(value, 0);
+  jsc_context_clear_exception(context);
+  return decodePageMessage(json ? json : "");
+}
+
+namespace {
+
 // One web view's end of the bridge. It lives as long as the view's content manager.
 class Bridge {
  public:
@@ -101,7 +192,11 @@ class Bridge {
 
   static gboolean onMessage(WebKitUserContentManager*, JSCValue* value,
                             WebKitScriptMessageReply* reply, gpointer self) {
-    static_cast<Bridge*>(self)->handle(value, reply);
+    try {
+      static_cast<Bridge*>(self)->handle(value, reply);
+    } catch (...) {
+      // Out of memory while reading a page's message: the call goes unanswered.
+    }
     return TRUE;
   }
 
@@ -117,12 +212,12 @@ class Bridge {
     caller.windowLabel = settings_.windowLabel;
     caller.webviewLabel = settings_.webviewLabel;
     BridgeRun run{settings_.runKey, kLocalSchemes};
-    PageCall call = decodePageMessage(messageText(value));
+    PageCall call = readPageMessage(value);
     Judgement judged = judgePageCall(call, caller, run, settings_.config->pagePermissions);
 
     switch (judged.verdict) {
       case Verdict::Dropped:
-        writeLine(judged.message);
+        lines_.write(judged.message);
         hold(reply);
         return;
       case Verdict::Refused:
@@ -133,15 +228,6 @@ class Bridge {
         answerAccepted(call.command.value_or(""), reply);
         return;
     }
-  }
-
-  // The message as JSON text. Only an object can be a call, so nothing else is converted (a page
-  // that posts a huge text costs no copy); what has no JSON form (cycles, BigInt) reads as empty.
-  static std::string messageText(JSCValue* value) {
-    if (!jsc_value_is_object(value)) return "null";
-    g_autofree char* json = jsc_value_to_json(value, 0);
-    jsc_context_clear_exception(jsc_value_get_context(value));
-    return json ? json : "";
   }
 
   // The only command a page gets past the grant is the data-channel fetch. Shell code queues
@@ -166,15 +252,16 @@ class Bridge {
     webkit_script_message_reply_unref(oldest);
   }
 
-  // One write per line, so that lines of other threads never cut into it.
-  static void writeLine(const std::string& message) {
-    std::string line = message + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
+  static std::string heldBackLine(size_t count) {
+    return "page bridge: " + std::to_string(count) + " more dropped call" +
+           (count == 1 ? " was" : "s were") + " not written";
   }
 
   WebKitWebView* view_;
   BridgeSettings settings_;
   std::deque<WebKitScriptMessageReply*> held_;
+  // Any frame of any page can post to the bridge, and each dropped call writes a line.
+  ThrottledLines lines_{heldBackLine};
 };
 
 }  // namespace

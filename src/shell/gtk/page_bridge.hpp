@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config.hpp"
+#include "permissions.hpp"
 
 namespace tallyra::shell::gtk {
 
@@ -16,6 +17,11 @@ struct BridgeSettings {
   std::string webviewLabel;
   bool dialogServiceRegistered = false;
 };
+
+// Reads a message a page posted as a call. An object is measured where it lies before it is turned
+// into JSON text, so that a page cannot make the host copy a large one: past the bridge's bounds
+// of size and nesting (shell/page_message.hpp) it reads as malformed without a copy.
+PageCall readPageMessage(JSCValue* value);
 
 // Installs the page bridge (and the page scripts of the registered services) on a web view's
 // content manager.

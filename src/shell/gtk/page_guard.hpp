@@ -12,6 +12,7 @@
 #include <exception>
 #include <string>
 
+#include "shell/gtk/stderr_lines.hpp"
 #include "shell/page_recovery.hpp"
 
 namespace tallyra::shell::gtk {
@@ -34,6 +35,12 @@ struct PageState {
   // owner (data:) is refused.
   bool foreignFrameLoaded = false;
   PageEndCounter ends;
+  // What the guard refused and why, written to standard error: a page can make these lines happen
+  // as often as it likes, so they are throttled.
+  ThrottledLines lines{[](size_t count) {
+    return "page: " + std::to_string(count) + " more line" + (count == 1 ? " was" : "s were") +
+           " not written";
+  }};
 };
 
 // The parts, each in a file of its own.
@@ -45,10 +52,6 @@ void startWithNavigationFilter(PageState& state, const std::string& cacheFolder)
 
 // The guard's state on `view`, or nothing for a view that is not guarded.
 PageState* pageStateOf(WebKitWebView* view);
-
-// Writes one line to standard error in a single write, so that other threads' lines never cut
-// into it.
-void writeLine(const std::string& text);
 
 // Runs `body` inside a signal handler: an exception (here only running out of memory can throw)
 // is written to standard error instead of escaping into the engine's C code.

@@ -62,7 +62,7 @@ void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReas
                   : "; it ended " + std::to_string(PageEndCounter::kEndsThatStop) +
                         " times within a minute, showing the interface-stopped page";
     }
-    writeLine(line);
+    state->lines.write(line);
     // From the loop, after every handler of this signal has let go of what the old page held.
     g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, loadAfterEnd,
                     new NextLoad{GObjectPtr<WebKitWebView>::ref(view), after},

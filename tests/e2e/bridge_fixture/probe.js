@@ -7,12 +7,18 @@ const handler = window.webkit.messageHandlers.tallyraBridge;
 const post = handler.postMessage.bind(handler);
 const WRONG_KEY = "AAAAAAAAAAAAAAAAAAAA";
 
-function report(text) {
-  post({ key: WRONG_KEY, command: "fixture:" + text });
-}
-
 function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+// The bridge writes at most a few lines in a second and counts the rest, the second starting with
+// the first line after the last one ended. A report waits until any such second begun by earlier
+// calls has ended, so that its own line is written.
+const LINE_WINDOW_MS = 1000;
+
+async function report(text) {
+  await sleep(LINE_WINDOW_MS + 300);
+  post({ key: WRONG_KEY, command: "fixture:" + text });
 }
 
 function errorText(error) {
@@ -34,8 +40,8 @@ function refusal(command) {
 
 async function expectRejection(name, promise, expected) {
   const seen = await outcome(promise, 5000);
-  if (seen.state === "rejected" && seen.message === expected) report(name + "=ok");
-  else report(name + "=FAIL " + seen.state + " " + (seen.message || "").slice(0, 30));
+  if (seen.state === "rejected" && seen.message === expected) await report(name + "=ok");
+  else await report(name + "=FAIL " + seen.state + " " + (seen.message || "").slice(0, 30));
 }
 
 async function expectPending(name, send) {
@@ -44,11 +50,11 @@ async function expectPending(name, send) {
     promise = send();
   } catch (error) {
     // The engine refused to send it at all (it cannot be cloned): nothing reached the shell.
-    report(name + "=ok");
+    await report(name + "=ok");
     return;
   }
   const seen = await outcome(promise, 3000);
-  report(seen.state === "resolved" ? name + "=FAIL resolved" : name + "=ok");
+  await report(seen.state === "resolved" ? name + "=FAIL resolved" : name + "=ok");
 }
 
 async function probeShape() {
@@ -63,7 +69,7 @@ async function probeShape() {
   }
   const source = String(shell.invoke);
   const ok = names === "invoke" && Object.isFrozen(shell) && !replaced && !/[A-Za-z0-9]{20}/.test(source);
-  report(ok ? "shape=ok" : "shape=FAIL " + names);
+  await report(ok ? "shape=ok" : "shape=FAIL " + names);
 }
 
 async function probeDialogs() {
@@ -75,11 +81,11 @@ async function probeDialogs() {
   const alertResult = window.alert("fixture alert");
   for (let i = 0; i < 50 && rejections.length === 0; ++i) await sleep(100);
   const alertOk = alertResult === undefined && rejections[0] === refusal("system-dialogs|message");
-  report(alertOk ? "alert=ok" : "alert=FAIL " + String(rejections[0]).slice(0, 30));
+  await report(alertOk ? "alert=ok" : "alert=FAIL " + String(rejections[0]).slice(0, 30));
 
   const answer = window.confirm("fixture confirm?");
   if (!answer || typeof answer.then !== "function") {
-    report("confirm=FAIL not a promise");
+    await report("confirm=FAIL not a promise");
     return;
   }
   await expectRejection("confirm", answer, refusal("system-dialogs|message"));
@@ -101,13 +107,14 @@ async function probeFrame() {
   <\/script>`);
   document.body.appendChild(frame);
   const said = await outcome(heard, 5000);
-  report(said.state === "resolved" && said.value.startsWith("undefined/")
-             ? "frame=ok " + said.value.split("/")[1]
-             : "frame=FAIL " + JSON.stringify(said).slice(0, 30));
+  await report(said.state === "resolved" && said.value.startsWith("undefined/")
+                   ? "frame=ok " + said.value.split("/")[1]
+                   : "frame=FAIL " + JSON.stringify(said).slice(0, 30));
 }
 
 // A flood of keyless calls: the bridge holds the unanswered calls of a page only up to a bound,
-// past which the oldest is released with an error, while the newest stay unanswered.
+// past which the oldest is released with an error, while the newest stay unanswered. (It also
+// writes only a few lines for the flood; the test reads those.)
 async function probeFlood() {
   const calls = [];
   for (let i = 0; i < 1100; ++i) calls.push(post({ command: "fixture:flood" }));
@@ -115,7 +122,7 @@ async function probeFlood() {
   const last = await outcome(calls[calls.length - 1], 1000);
   const ok = first.state === "rejected" && first.message === "page bridge: too many dropped calls" &&
              last.state === "pending";
-  report(ok ? "flood=ok" : "flood=FAIL " + first.state + " " + last.state);
+  await report(ok ? "flood=ok" : "flood=FAIL " + first.state + " " + last.state);
 }
 
 async function run() {
@@ -166,12 +173,12 @@ async function run() {
     const seen = await outcome(promise, 3000);
     if (seen.state === "resolved") ++answered;
   }));
-  report(answered === 0 ? "hostile=ok" : "hostile=FAIL " + answered + " resolved");
+  await report(answered === 0 ? "hostile=ok" : "hostile=FAIL " + answered + " resolved");
 
   await probeDialogs();
   await probeFrame();
   await probeFlood();
-  report("done");
+  await report("done");
 }
 
 window.addEventListener("DOMContentLoaded", () => {

@@ -231,6 +231,34 @@ ToolRun runTool(const std::vector<std::string>& argv, std::chrono::milliseconds 
   return run;
 }
 
+std::string applicationObjectPath(const std::string& bundleId) {
+  std::string path = "/";
+  path += bundleId;
+  std::replace(path.begin(), path.end(), '.', '/');
+  return path;
+}
+
+ToolRun callApplication(const std::string& bundleId, const std::string& method,
+                        const std::vector<std::string>& args, const std::string& path) {
+  std::vector<std::string> command = {"gdbus",
+                                      "call",
+                                      "--session",
+                                      "--timeout",
+                                      "5",
+                                      "--dest",
+                                      bundleId,
+                                      "--object-path",
+                                      path.empty() ? applicationObjectPath(bundleId) : path,
+                                      "--method",
+                                      method};
+  command.insert(command.end(), args.begin(), args.end());
+  return runTool(command);
+}
+
+bool activateAction(const std::string& bundleId, const std::string& action) {
+  return callApplication(bundleId, "org.gtk.Actions.Activate", {action, "[]", "{}"}).succeeded();
+}
+
 namespace {
 
 // Windows come and go while a test looks at them: a box closes between listing the window tree

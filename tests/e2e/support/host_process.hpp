@@ -90,6 +90,19 @@ struct ToolRun {
 ToolRun runTool(const std::vector<std::string>& argv,
                 std::chrono::milliseconds limit = std::chrono::seconds(30));
 
+// The D-Bus object path of a GtkApplication with this identifier ("/app/tallyra/Tallyra" for
+// "app.tallyra.Tallyra"): its actions are there, its menus below it.
+std::string applicationObjectPath(const std::string& bundleId);
+
+// Calls `method` with `args` (in gdbus's text form) on the session bus name that the application
+// `bundleId` owns, at `path` (by default the application's own object). gdbus is bounded by its
+// own timeout.
+ToolRun callApplication(const std::string& bundleId, const std::string& method,
+                        const std::vector<std::string>& args, const std::string& path = "");
+
+// Activates an application action from outside, as the desktop does.
+bool activateAction(const std::string& bundleId, const std::string& action);
+
 struct WindowGeometry {
   int x = 0;
   int y = 0;
