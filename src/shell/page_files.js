@@ -41,8 +41,8 @@ function installPageFiles(givenKey, origin) {
   const StorageManager = global.StorageManager;
   if (!FileSystemHandle || !FileSystemFileHandle || !FileSystemDirectoryHandle || !StorageManager) return;
 
-  // Taken now, before any script of the page runs, so that nothing the page replaces later sees the
-  // key or the calls.
+  // Taken now, before any script of the page runs, so that what a script later puts under these
+  // names does not change how the store is reached.
   const NativeRequest = global.XMLHttpRequest;
   const nativeFetch = global.fetch.bind(global);
   const encoder = new TextEncoder();
