@@ -273,18 +273,32 @@ FileResult<int> FileStore::openFolder(const std::vector<std::string>& parts, siz
   return fd.release();
 }
 
-FileResult<void> FileStore::entry(std::string_view path, EntryKind kind, bool create) {
+// An entry of the store: the folder it is in, opened, its name, and its path.
+struct FileStore::Located {
+  Fd folder;
+  std::vector<std::string> parts;
+  std::string path;
+  const std::string& name() const { return parts.back(); }
+};
+
+FileResult<FileStore::Located> FileStore::locate(std::string_view path, FileFailure ifRoot) {
   auto parts = splitStorePath(path);
   if (!parts) return parts.error();
-  if (parts->empty()) {
-    if (kind == EntryKind::Directory) return {};
-    return failure(FileFault::TypeMismatch, "the root is a folder");
-  }
+  if (parts->empty()) return ifRoot;
   auto parent = openFolder(*parts, parts->size() - 1);
   if (!parent) return parent.error();
-  Fd folder(*parent);
-  const std::string& name = parts->back();
-  const std::string what = std::string(path);
+  Located found{Fd(*parent), std::move(*parts), ""};
+  found.path = joinPath(found.parts, found.parts.size());
+  return found;
+}
+
+FileResult<void> FileStore::entry(std::string_view path, EntryKind kind, bool create) {
+  if (path.empty() && kind == EntryKind::Directory) return {};
+  auto found = locate(path, failure(FileFault::TypeMismatch, "the root is a folder"));
+  if (!found) return found.error();
+  const Fd& folder = found->folder;
+  const std::string& name = found->name();
+  const std::string& what = found->path;
 
   struct stat info {};
   if (::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -336,14 +350,11 @@ FileResult<std::vector<StoreEntry>> FileStore::list(std::string_view path) {
 }
 
 FileResult<void> FileStore::remove(std::string_view path, bool recursive) {
-  auto parts = splitStorePath(path);
-  if (!parts) return parts.error();
-  if (parts->empty()) return failure(FileFault::InvalidModification, "the root cannot be removed");
-  auto parent = openFolder(*parts, parts->size() - 1);
-  if (!parent) return parent.error();
-  Fd folder(*parent);
-  const std::string& name = parts->back();
-  const std::string normal = joinPath(*parts, parts->size());
+  auto found = locate(path, failure(FileFault::InvalidModification, "the root cannot be removed"));
+  if (!found) return found.error();
+  const Fd& folder = found->folder;
+  const std::string& name = found->name();
+  const std::string& normal = found->path;
 
   struct stat info {};
   if (::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
@@ -370,34 +381,29 @@ FileResult<void> FileStore::remove(std::string_view path, bool recursive) {
 }
 
 FileResult<void> FileStore::move(std::string_view from, std::string_view to) {
-  auto source = splitStorePath(from);
+  const FileFailure root =
+      failure(FileFault::InvalidModification, "the root cannot be moved or replaced");
+  auto source = locate(from, root);
   if (!source) return source.error();
-  auto target = splitStorePath(to);
+  auto target = locate(to, root);
   if (!target) return target.error();
-  if (source->empty() || target->empty())
-    return failure(FileFault::InvalidModification, "the root cannot be moved or replaced");
-  const std::string sourcePath = joinPath(*source, source->size());
-  const std::string targetPath = joinPath(*target, target->size());
+  const std::string& sourcePath = source->path;
+  const std::string& targetPath = target->path;
   if (sourcePath != targetPath && atOrBelow(targetPath, sourcePath))
     return failure(FileFault::InvalidModification, "a folder cannot move into itself");
   if (lockedAtOrBelow(sourcePath))
     return failure(FileFault::NoModificationAllowed, sourcePath + " is open");
   if (lockedAtOrBelow(targetPath))
     return failure(FileFault::NoModificationAllowed, targetPath + " is open");
-
-  auto sourceParent = openFolder(*source, source->size() - 1);
-  if (!sourceParent) return sourceParent.error();
-  Fd sourceFolder(*sourceParent);
-  auto targetParent = openFolder(*target, target->size() - 1);
-  if (!targetParent) return targetParent.error();
-  Fd targetFolder(*targetParent);
+  const Fd& sourceFolder = source->folder;
+  const Fd& targetFolder = target->folder;
 
   struct stat info {};
-  if (::fstatat(sourceFolder.get(), source->back().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+  if (::fstatat(sourceFolder.get(), source->name().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
     return systemFailure(errno, sourcePath);
   if (sourcePath == targetPath) return {};
-  if (::renameat(sourceFolder.get(), source->back().c_str(), targetFolder.get(),
-                 target->back().c_str()) != 0) {
+  if (::renameat(sourceFolder.get(), source->name().c_str(), targetFolder.get(),
+                 target->name().c_str()) != 0) {
     if (errno == EISDIR || errno == ENOTDIR || errno == ENOTEMPTY || errno == EEXIST)
       return failure(FileFault::InvalidModification,
                      targetPath + " exists and cannot be replaced by " + sourcePath);
@@ -409,17 +415,13 @@ FileResult<void> FileStore::move(std::string_view from, std::string_view to) {
 }
 
 FileResult<FileInfo> FileStore::stat(std::string_view path) {
-  auto parts = splitStorePath(path);
-  if (!parts) return parts.error();
-  if (parts->empty()) return failure(FileFault::TypeMismatch, "the root is a folder");
-  auto parent = openFolder(*parts, parts->size() - 1);
-  if (!parent) return parent.error();
-  Fd folder(*parent);
+  auto found = locate(path, failure(FileFault::TypeMismatch, "the root is a folder"));
+  if (!found) return found.error();
   struct stat info {};
-  if (::fstatat(folder.get(), parts->back().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-    return systemFailure(errno, std::string(path));
+  if (::fstatat(found->folder.get(), found->name().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+    return systemFailure(errno, found->path);
   if (!S_ISREG(info.st_mode))
-    return failure(FileFault::TypeMismatch, std::string(path) + " is not a file");
+    return failure(FileFault::TypeMismatch, found->path + " is not a file");
   return FileInfo{static_cast<uint64_t>(info.st_size),
                   static_cast<int64_t>(info.st_mtim.tv_sec) * 1000 +
                       static_cast<int64_t>(info.st_mtim.tv_nsec / 1000000)};
@@ -427,14 +429,10 @@ FileResult<FileInfo> FileStore::stat(std::string_view path) {
 
 FileResult<std::vector<uint8_t>> FileStore::readFile(std::string_view path, uint64_t at,
                                                      uint64_t length) {
-  auto parts = splitStorePath(path);
-  if (!parts) return parts.error();
-  if (parts->empty()) return failure(FileFault::TypeMismatch, "the root is a folder");
-  auto parent = openFolder(*parts, parts->size() - 1);
-  if (!parent) return parent.error();
-  Fd folder(*parent);
-  const std::string what(path);
-  Fd file(::openat(folder.get(), parts->back().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  auto found = locate(path, failure(FileFault::TypeMismatch, "the root is a folder"));
+  if (!found) return found.error();
+  const std::string& what = found->path;
+  Fd file(::openat(found->folder.get(), found->name().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!file) return systemFailure(errno, what);
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return systemFailure(errno, what);
@@ -451,17 +449,12 @@ FileResult<OpenedHandle> FileStore::open(std::string_view path, HandleMode mode,
       }));
   if (held >= kMostStoreHandles)
     return failure(FileFault::Failed, "the page holds too many open files");
-  auto parts = splitStorePath(path);
-  if (!parts) return parts.error();
-  if (parts->empty()) return failure(FileFault::TypeMismatch, "the root is a folder");
-  const std::string normal = joinPath(*parts, parts->size());
+  auto found = locate(path, failure(FileFault::TypeMismatch, "the root is a folder"));
+  if (!found) return found.error();
+  const std::string& normal = found->path;
   if (exclusive_.count(normal) || (mode == HandleMode::Access && shared_.count(normal)))
     return failure(FileFault::NoModificationAllowed, normal + " is open elsewhere");
-
-  auto parent = openFolder(*parts, parts->size() - 1);
-  if (!parent) return parent.error();
-  Fd folder(*parent);
-  Fd file(::openat(folder.get(), parts->back().c_str(),
+  Fd file(::openat(found->folder.get(), found->name().c_str(),
                    (mode == HandleMode::Access ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_CLOEXEC));
   if (!file) return systemFailure(errno, normal);
   struct stat info {};
@@ -560,17 +553,15 @@ FileResult<void> FileStore::close(uint64_t handle, const StoreOwner& owner, bool
   FileResult<void> outcome;
   if (file.mode == HandleMode::Writable && commit) {
     // The copy replaces the file in one step: either the old content or the new one is there.
-    auto parts = splitStorePath(file.path);
-    auto parent = openFolder(*parts, parts->size() - 1);
-    if (!parent) {
-      outcome = parent.error();
-    } else {
-      Fd folder(*parent);
-      if (::fdatasync(file.fd.get()) != 0 ||
-          ::renameat(staging_, file.swap.c_str(), folder.get(), parts->back().c_str()) != 0)
-        outcome = systemFailure(errno, file.path);
-      else if (int error = syncFolder(folder.get()))
-        outcome = systemFailure(error, file.path);
+    auto target = locate(file.path, failure(FileFault::TypeMismatch, "the root is a folder"));
+    if (!target) {
+      outcome = target.error();
+    } else if (::fdatasync(file.fd.get()) != 0 ||
+               ::renameat(staging_, file.swap.c_str(), target->folder.get(),
+                          target->name().c_str()) != 0) {
+      outcome = systemFailure(errno, file.path);
+    } else if (int error = syncFolder(target->folder.get())) {
+      outcome = systemFailure(error, file.path);
     }
   }
   closeHandle(handles_.find(handle));

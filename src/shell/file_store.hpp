@@ -145,8 +145,11 @@ class FileStore {
 
  private:
   struct Handle;
+  struct Located;
 
   FileResult<int> openFolder(const std::vector<std::string>& parts, size_t count);
+  // Checks `path`, opens the folder its entry is in, and gives `ifRoot` for the root itself.
+  FileResult<Located> locate(std::string_view path, FileFailure ifRoot);
   FileResult<Handle*> findHandle(uint64_t id, const StoreOwner& owner);
   bool gone(const StoreOwner& owner) const;
   bool lockedAtOrBelow(const std::string& path) const;

@@ -2,6 +2,7 @@
 // rules (kinds, locks, writable copies), owners of handles, and bounds.
 
 #include "shell/file_store.hpp"
+#include "temp_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,18 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tallyra-store-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test_support::TempFolder;
 
 std::vector<uint8_t> bytes(std::string_view text) {
   return {text.begin(), text.end()};

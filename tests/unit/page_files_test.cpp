@@ -2,6 +2,7 @@
 // call it, the scripts that start workers, and the framing of calls and answers.
 
 #include "shell/page_files.hpp"
+#include "temp_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -132,15 +133,7 @@ TEST(PageFilesAdmission, OnlyTheAppOriginWithThisRunsKeyReachesTheStore) {
 
 class StoreCallTest : public ::testing::Test {
  protected:
-  StoreCallTest() {
-    std::string pattern = (fs::temp_directory_path() / "tallyra-calls-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    store_ = std::make_unique<FileStore>(folder_);
-  }
-  ~StoreCallTest() override {
-    store_.reset();
-    fs::remove_all(folder_);
-  }
+  StoreCallTest() : store_(std::make_unique<FileStore>(temp_.path())), folder_(temp_.path()) {}
 
   struct Answer {
     json head;
@@ -169,8 +162,9 @@ class StoreCallTest : public ::testing::Test {
     return call(frame(head.dump(), payload), view);
   }
 
-  fs::path folder_;
+  test_support::TempFolder temp_;
   std::unique_ptr<FileStore> store_;
+  const fs::path& folder_;
 };
 
 TEST_F(StoreCallTest, AWorkersCallsRoundTripThroughTheFraming) {
