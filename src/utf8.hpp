@@ -14,4 +14,7 @@ bool isValidUtf8(std::string_view bytes);
 // text comes back unchanged.
 std::string decodeUtf8Lossy(std::string_view bytes);
 
+// "%XX" becomes the byte XX; a "%" without two hexadecimal digits after it stays as it is.
+std::string percentDecode(std::string_view text);
+
 }  // namespace tallyra

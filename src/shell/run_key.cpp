@@ -30,18 +30,37 @@ std::string encodeZ85(const unsigned char* bytes, size_t count) {
   return text;
 }
 
-std::string makeRunKey() {
+namespace {
+
+std::array<unsigned char, 16> randomKeyBytes() {
   std::array<unsigned char, 16> bytes{};
   size_t filled = 0;
   while (filled < bytes.size()) {
     ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
     if (got < 0) {
       if (errno == EINTR) continue;
-      fatalStop("cannot read random bytes for the page bridge key");
+      fatalStop("cannot read random bytes for a key of this run");
     }
     filled += static_cast<size_t>(got);
   }
+  return bytes;
+}
+
+}  // namespace
+
+std::string makeRunKey() {
+  auto bytes = randomKeyBytes();
   return encodeZ85(bytes.data(), bytes.size());
+}
+
+std::string makeHexKey() {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned char byte : randomKeyBytes()) {
+    text.push_back(kDigits[byte >> 4]);
+    text.push_back(kDigits[byte & 15]);
+  }
+  return text;
 }
 
 }  // namespace tallyra::shell

@@ -7,7 +7,6 @@
 // that writes down what it was asked to open: the user's "default browser", as the desktop finds
 // it. Downloads go to the user's download folder named in the run's user-dirs.dirs.
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
@@ -155,36 +154,6 @@ class FixtureServer {
   // Last, so that the server stops before what its handlers use goes away.
   LocalServer server_;
 };
-
-// The web processes the host started (WebKit's sandbox puts one or two launchers in between).
-std::vector<pid_t> webProcessesOf(pid_t host) {
-  std::map<pid_t, pid_t> parents;
-  std::map<pid_t, std::string> names;
-  DIR* proc = opendir("/proc");
-  if (!proc) return {};
-  while (dirent* entry = readdir(proc)) {
-    char* end = nullptr;
-    long pid = std::strtol(entry->d_name, &end, 10);
-    if (*end != '\0' || pid <= 0) continue;
-    std::ifstream status(std::string("/proc/") + entry->d_name + "/status");
-    for (std::string line; std::getline(status, line);) {
-      if (line.rfind("Name:\t", 0) == 0) names[pid] = line.substr(6);
-      if (line.rfind("PPid:\t", 0) == 0) parents[pid] = std::stoi(line.substr(6));
-    }
-  }
-  closedir(proc);
-  std::vector<pid_t> found;
-  for (const auto& [pid, name] : names) {
-    if (name != "WebKitWebProces") continue;  // the kernel keeps 15 characters
-    for (pid_t up = parents[pid]; up > 1; up = parents[up]) {
-      if (up == host) {
-        found.push_back(pid);
-        break;
-      }
-    }
-  }
-  return found;
-}
 
 // One run of the fixture host with its own XDG folders, opener and download folder.
 class WindowRun {

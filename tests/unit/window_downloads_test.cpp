@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/downloads.hpp"
+#include "temp_folder.hpp"
 #include "utf8.hpp"
 
 namespace tallyra::shell {
@@ -15,23 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tallyra-downloads-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test_support::TempFolder;
 
 std::string read(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

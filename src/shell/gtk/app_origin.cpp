@@ -6,6 +6,8 @@
 
 #include "documents.hpp"
 #include "shell/gtk/glib_ptr.hpp"
+#include "shell/gtk/page_files_gtk.hpp"
+#include "shell/page_files.hpp"
 
 namespace tallyra::shell::gtk {
 
@@ -13,21 +15,50 @@ namespace {
 
 // The engine features the user interface relies on that this engine keeps switched off by
 // default: the storage API (persistence request, estimate) and the origin-private file system
-// with writable streams and the synchronous access handles of the database worker.
+// with its writable streams. "AccessHandle" only makes the engine declare the interface of
+// synchronous access handles in workers: it cannot open one on this platform, so the page's file
+// system, those handles included, is the host's (page_files.hpp).
 constexpr const char* kNeededFeatures[] = {"StorageAPI", "StorageAPIEstimate", "FileSystem",
                                            "FileSystemWritableStream", "AccessHandle"};
 
 const char* reasonPhrase(int status) {
-  return status == 200 ? "OK" : "Internal Server Error";
+  switch (status) {
+    case 200:
+      return "OK";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    default:
+      return "Internal Server Error";
+  }
 }
 
-// Every request of the web view to the app origin is answered here, on the main thread, from the
-// compiled-in documents.
-void answerRequest(WebKitURISchemeRequest* request, gpointer data) {
-  const auto& config = *static_cast<std::shared_ptr<const ShellConfig>*>(data);
-  const char* uri = webkit_uri_scheme_request_get_uri(request);
-  AppResponse answer = answerAppRequest(config->documents, uri ? uri : "");
+struct AppOrigin {
+  std::shared_ptr<const ShellConfig> config;
+  std::shared_ptr<PageFiles> files;
+};
 
+// Every request of the web view to the app origin is answered here, on the main thread: from the
+// compiled-in documents, or by the file store.
+void answerRequest(WebKitURISchemeRequest* request, gpointer data) {
+  const auto* origin = static_cast<const AppOrigin*>(data);
+  const char* uri = webkit_uri_scheme_request_get_uri(request);
+  AppRoute route = routeAppRequest(uri ? uri : "");
+  if (route != AppRoute::Document && origin->files) {
+    origin->files->answer(request, route);
+    return;
+  }
+  finishAppRequest(request, answerAppRequest(origin->config->documents, uri ? uri : ""));
+}
+
+void releaseOrigin(gpointer data) {
+  delete static_cast<AppOrigin*>(data);
+}
+
+}  // namespace
+
+void finishAppRequest(WebKitURISchemeRequest* request, AppResponse answer) {
   // The bytes own the body until the engine has read it.
   auto* owned = new std::vector<uint8_t>(std::move(answer.body));
   const gsize length = owned->size();
@@ -51,17 +82,12 @@ void answerRequest(WebKitURISchemeRequest* request, gpointer data) {
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
-void releaseConfig(gpointer data) {
-  delete static_cast<std::shared_ptr<const ShellConfig>*>(data);
-}
-
-}  // namespace
-
-void registerAppOrigin(WebKitWebContext* context, std::shared_ptr<const ShellConfig> config) {
+void registerAppOrigin(WebKitWebContext* context, std::shared_ptr<const ShellConfig> config,
+                       std::shared_ptr<PageFiles> files) {
   const std::string scheme(kAppScheme);
   webkit_web_context_register_uri_scheme(context, scheme.c_str(), answerRequest,
-                                         new std::shared_ptr<const ShellConfig>(std::move(config)),
-                                         releaseConfig);
+                                         new AppOrigin{std::move(config), std::move(files)},
+                                         releaseOrigin);
   // A secure scheme gives the page a secure context (Web Crypto, Web Locks, the storage API and
   // the origin-private file system); a CORS-enabled one lets module scripts, module workers and
   // fetch() load from it.

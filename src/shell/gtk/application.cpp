@@ -62,7 +62,12 @@ class GtkShellApp final : public RunnableApp, public Application {
     app->web_ = gtk::createWebEnvironment(app->config_);
   }
 
-  static void onShutdown(GApplication*, gpointer) { gtk::markLoopStopped(); }
+  static void onShutdown(GApplication*, gpointer self) {
+    gtk::markLoopStopped();
+    // Nothing may outlive the loop: the file store finishes the calls in hand and its thread ends.
+    auto* app = static_cast<GtkShellApp*>(self);
+    if (app->web_.files) app->web_.files->stop();
+  }
 
   // The loop is ready: create the configured windows, then run the setup hook once. A second
   // launch of the program activates this instance again and only brings its window forward.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,8 @@ WebEnvironment createWebEnvironment(std::shared_ptr<const ShellConfig> config) {
   std::string cache = dataFolder(*config, g_get_user_cache_dir());
   web.session = webkit_network_session_new(data.c_str(), cache.c_str());
   web.context = webkit_web_context_new();
-  registerAppOrigin(web.context, std::move(config));
+  web.files = std::make_shared<PageFiles>(std::filesystem::path(data) / "opfs");
+  registerAppOrigin(web.context, std::move(config), web.files);
   return web;
 }
 
@@ -130,6 +132,7 @@ GtkWindow* createWindow(GtkApplication* app, const WindowSettings& settings,
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web.context, "network-session", web.session,
                    "settings", webSettings.get(), "user-content-manager", content.get(), nullptr));
   installPageBridge(content.get(), view, bridge);
+  web.files->attach(view, content.get());
   g_signal_connect(view, "script-dialog", G_CALLBACK(refuseScriptDialog), nullptr);
 
   if (settings.shellHandlesDrops) {

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -66,6 +67,35 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
 
 bool endedWithSuccess(const std::optional<int>& waitStatus) {
   return waitStatus && WIFEXITED(*waitStatus) && WEXITSTATUS(*waitStatus) == 0;
+}
+
+std::vector<pid_t> webProcessesOf(pid_t host) {
+  std::map<pid_t, pid_t> parents;
+  std::map<pid_t, std::string> names;
+  DIR* proc = opendir("/proc");
+  if (!proc) return {};
+  while (dirent* entry = readdir(proc)) {
+    char* end = nullptr;
+    long pid = std::strtol(entry->d_name, &end, 10);
+    if (*end != '\0' || pid <= 0) continue;
+    std::ifstream status(std::string("/proc/") + entry->d_name + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("Name:\t", 0) == 0) names[pid] = line.substr(6);
+      if (line.rfind("PPid:\t", 0) == 0) parents[pid] = std::stoi(line.substr(6));
+    }
+  }
+  closedir(proc);
+  std::vector<pid_t> found;
+  for (const auto& [pid, name] : names) {
+    if (name != "WebKitWebProces") continue;  // the kernel keeps 15 characters
+    for (pid_t up = parents[pid]; up > 1; up = parents[up]) {
+      if (up == host) {
+        found.push_back(pid);
+        break;
+      }
+    }
+  }
+  return found;
 }
 
 TempFolder::TempFolder() {

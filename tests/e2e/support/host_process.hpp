@@ -61,6 +61,9 @@ class HostProcess {
   std::optional<int> status_;
 };
 
+// The web processes `host` started (WebKit's sandbox puts one or two launchers in between).
+std::vector<pid_t> webProcessesOf(pid_t host);
+
 // A fresh temporary folder, removed with the object.
 class TempFolder {
  public:
