@@ -1,6 +1,7 @@
 #include "shell/page_files.hpp"
 
 #include <cstring>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include "utf8.hpp"
@@ -81,6 +82,17 @@ std::string literal(std::string_view text) {
   return Json(decodeUtf8Lossy(text)).dump(-1, ' ', /*ensure_ascii=*/true);
 }
 
+// Joins texts in one allocation. (GCC 12 warns of an overlapping copy, wrongly, on a text literal
+// added to a temporary string at -O3: its bug 105329.)
+std::string joined(std::initializer_list<std::string_view> parts) {
+  size_t length = 0;
+  for (std::string_view part : parts) length += part.size();
+  std::string text;
+  text.reserve(length);
+  for (std::string_view part : parts) text.append(part);
+  return text;
+}
+
 bool isWorkerType(std::string_view type) {
   return type == "module" || type == "classic";
 }
@@ -118,18 +130,18 @@ AppResponse answerWorkerScript(std::string_view url) {
 
   const std::string files = literal(appAddress(kWorkerFilesPath));
   if (type == "module")
-    return scriptResponse(200, "import " + files + ";\nimport " + literal(original) + ";\n");
-  return scriptResponse(200, "importScripts(" + files + ", " + literal(original) + ");\n");
+    return scriptResponse(200, joined({"import ", files, ";\nimport ", literal(original), ";\n"}));
+  return scriptResponse(200, joined({"importScripts(", files, ", ", literal(original), ");\n"}));
 }
 
 AppResponse answerPageFilesScript() {
-  return scriptResponse(200, "(" + std::string(detail::pageFilesSource()) + ")(null, " +
-                                 literal(kAppOrigin) + ");\n");
+  return scriptResponse(
+      200, joined({"(", detail::pageFilesSource(), ")(null, ", literal(kAppOrigin), ");\n"}));
 }
 
 std::string pageFilesFrameScript(std::string_view key) {
-  return "(" + std::string(detail::pageFilesSource()) + ")(" + literal(key) + ", " +
-         literal(kAppOrigin) + ");\n";
+  return joined(
+      {"(", detail::pageFilesSource(), ")(", literal(key), ", ", literal(kAppOrigin), ");\n"});
 }
 
 Status admitStoreCall(const StoreCaller& caller, std::string_view key) {
