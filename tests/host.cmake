@@ -1,7 +1,7 @@
 # Start-up and configuration.
 tallyra_unit_test(config_test
   SOURCES unit/config_test.cpp $<TARGET_OBJECTS:tallyra_documents_product>
-  LIBRARIES tallyra_core)
+  LIBRARIES tallyra_config)
 
 tallyra_unit_test(host_fatal_test
   SOURCES unit/host_fatal_test.cpp $<TARGET_OBJECTS:tallyra_documents_product>

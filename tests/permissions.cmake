@@ -3,7 +3,7 @@
 tallyra_unit_test(permissions_unit_tests
   SOURCES unit/permissions_catalogue_test.cpp unit/permissions_judge_test.cpp
           unit/permissions_message_test.cpp unit/permissions_line_throttle_test.cpp
-  LIBRARIES tallyra_shell_api tallyra_documents_product)
+  LIBRARIES tallyra_config tallyra_shell_api tallyra_documents_product)
 
 # End to end in the real web view under Xvfb: a host program whose page probes the bridge, and
 # the product program with the placeholder interface.
