@@ -28,19 +28,6 @@ bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-// Waits (bounded) for a line on the host's standard error; false if it never came or the host
-// ended first.
-bool waitForLine(HostProcess& host, const std::string& part, std::chrono::seconds limit) {
-  bool found = false;
-  waitUntil(
-      [&] {
-        found = contains(host.standardError(), part);
-        return found || !host.running();
-      },
-      limit, 200ms);
-  return found;
-}
-
 TEST(BridgeE2E, FixturePageIsRefusedDroppedAndShownNoBox) {
   TempFolder home;
   XServer x;

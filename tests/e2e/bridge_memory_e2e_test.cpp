@@ -20,19 +20,6 @@ bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-// Waits (bounded) for a line on the host's standard error; false if it never came or the host
-// ended first.
-bool waitForLine(HostProcess& host, const std::string& part, std::chrono::seconds limit) {
-  bool found = false;
-  waitUntil(
-      [&] {
-        found = contains(host.standardError(), part);
-        return found || !host.running();
-      },
-      limit, 100ms);
-  return found;
-}
-
 // A field of /proc/<pid>/status in KiB ("VmRSS", "VmHWM"); -1 when it cannot be read.
 long statusKib(pid_t pid, const std::string& field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");

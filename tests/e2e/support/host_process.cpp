@@ -98,6 +98,17 @@ std::vector<pid_t> webProcessesOf(pid_t host) {
   return found;
 }
 
+bool waitForLine(HostProcess& host, const std::string& part, std::chrono::milliseconds limit) {
+  bool found = false;
+  waitUntil(
+      [&] {
+        found = host.standardError().find(part) != std::string::npos;
+        return found || !host.running();
+      },
+      limit);
+  return found;
+}
+
 TempFolder::TempFolder() {
   std::string pattern = (fs::temp_directory_path() / "tallyra-e2e-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");

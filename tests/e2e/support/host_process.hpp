@@ -61,6 +61,10 @@ class HostProcess {
   std::optional<int> status_;
 };
 
+// Waits at most `limit` for a line holding `part` on the host's standard error; false if it never
+// came or the host ended first.
+bool waitForLine(HostProcess& host, const std::string& part, std::chrono::milliseconds limit);
+
 // The web processes `host` started (WebKit's sandbox puts one or two launchers in between).
 std::vector<pid_t> webProcessesOf(pid_t host);
 
