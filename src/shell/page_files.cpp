@@ -68,13 +68,9 @@ std::optional<std::string> parameter(std::string_view query, std::string_view na
   return std::nullopt;
 }
 
-AppResponse scriptResponse(int status, std::string text) {
-  AppResponse response;
-  response.status = status;
-  response.headers = {{"Access-Control-Allow-Origin", std::string(kAppOrigin)},
-                      {"Content-Type", status == 200 ? "text/javascript" : "text/plain"}};
-  response.body.assign(text.begin(), text.end());
-  return response;
+AppResponse scriptResponse(int status, const std::string& text) {
+  return pageFilesAnswer(status, status == 200 ? "text/javascript" : "text/plain",
+                         {text.begin(), text.end()});
 }
 
 // A JavaScript string literal: JSON's, with every character outside ASCII escaped.
@@ -98,6 +94,15 @@ bool isWorkerType(std::string_view type) {
 }
 
 }  // namespace
+
+AppResponse pageFilesAnswer(int status, std::string_view type, std::vector<uint8_t> body) {
+  AppResponse response;
+  response.status = status;
+  response.headers = {{"Access-Control-Allow-Origin", std::string(kAppOrigin)},
+                      {"Content-Type", std::string(type)}};
+  response.body = std::move(body);
+  return response;
+}
 
 AppRoute routeAppRequest(std::string_view url) {
   AppUrl parts = splitAppUrl(url);

@@ -51,6 +51,9 @@ enum class AppRoute {
   PageFilesScript,  // the file system for workers
 };
 
+// An answer of the app origin for the file store: the same two headers as every document's.
+AppResponse pageFilesAnswer(int status, std::string_view type, std::vector<uint8_t> body);
+
 // What the app origin does with a request for `url`.
 AppRoute routeAppRequest(std::string_view url);
 

@@ -265,7 +265,7 @@ function installPageFiles(givenKey, origin) {
     return encoder.encode(String(data));
   }
 
-  function writableStream(handle, size) {
+  function writableStream(handle) {
     let position = 0;
     let finished = false;
     const token = {};
@@ -284,7 +284,7 @@ function installPageFiles(givenKey, origin) {
           return;
         }
         if (chunk.type === "truncate") {
-          size = offset(chunk.size, "The size");
+          const size = offset(chunk.size, "The size");
           await callLater({ op: "apply", handle, changes: [[size]], sync: false });
           position = Math.min(position, size);
           return;
@@ -300,7 +300,6 @@ function installPageFiles(givenKey, origin) {
         await callLater({ op: "apply", handle, changes: [[position, piece.length]], sync: false }, piece);
         position += piece.length;
       }
-      size = Math.max(size, position);
     }
 
     const stream = new WritableStream({
@@ -344,7 +343,7 @@ function installPageFiles(givenKey, origin) {
   patch(FileProto, "createWritable", handles, async function (state, options) {
     const keep = Boolean(options && options.keepExistingData);
     const { json } = await callLater({ op: "open", path: state.path, mode: "writable", keep });
-    return writableStream(json.handle, json.size);
+    return writableStream(json.handle);
   });
 
   // ---- Synchronous access handles (dedicated workers) ------------------------------------------

@@ -22,15 +22,6 @@ std::optional<std::string> header(SoupMessageHeaders* headers, const char* name)
   return std::string(value);
 }
 
-AppResponse answerWith(int status, const char* type, std::vector<uint8_t> body) {
-  AppResponse response;
-  response.status = status;
-  response.headers = {{"Access-Control-Allow-Origin", std::string(kAppOrigin)},
-                      {"Content-Type", type}};
-  response.body = std::move(body);
-  return response;
-}
-
 // Reads the whole body of a call, or nothing when it is larger than any call can be.
 std::optional<std::vector<uint8_t>> readBody(GInputStream* stream) {
   std::vector<uint8_t> body;
@@ -119,7 +110,7 @@ void PageFiles::answer(WebKitURISchemeRequest* request, AppRoute route) {
   Status admitted = owner ? admitStoreCall(caller, key_) : Status(Error{"an unknown web view"});
   if (!admitted) {
     const std::string& reason = admitted.error().describe();
-    finishAppRequest(request, answerWith(403, "text/plain", {reason.begin(), reason.end()}));
+    finishAppRequest(request, pageFilesAnswer(403, "text/plain", {reason.begin(), reason.end()}));
     return;
   }
 
@@ -134,7 +125,8 @@ void PageFiles::answer(WebKitURISchemeRequest* request, AppRoute route) {
         call ? runStoreCall(store, owner, *call)
              : storeFailure(FileFault::TooLarge, "the call is larger than the store reads");
     (void)postToMainThread([request, body, answer = std::move(answer)]() mutable {
-      finishAppRequest(request, answerWith(200, "application/octet-stream", std::move(answer)));
+      finishAppRequest(request,
+                       pageFilesAnswer(200, "application/octet-stream", std::move(answer)));
       if (body) g_object_unref(body);
       g_object_unref(request);
     });
