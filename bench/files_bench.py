@@ -160,8 +160,8 @@ def main():
     args = parser.parse_args()
 
     if not os.environ.get("DISPLAY") and not os.environ.get("WAYLAND_DISPLAY"):
-        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1600x1200x24", "dbus-run-session",
-                               "--", sys.executable, *sys.argv])
+        session = str(ROOT / "scripts" / "in-session.sh")
+        os.execv(session, [session, sys.executable, *sys.argv])
     if not HOST.exists():
         sys.exit(f"{HOST} is missing: cmake --build build --target tallyra-e2e-sqlite")
     if not shutil.which("chromium"):

@@ -62,7 +62,8 @@ $sudo xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
   root="$1"; shot="$2"
   mkdir -p "$root/tmp/.X11-unix"
   cp "$XAUTHORITY" "$root/tmp/xauthority"
-  unshare --mount --propagation private bash -c "
+  # A session of its own: what its bus started on demand is ended with it below.
+  setsid unshare --mount --propagation private bash -c "
     mount --bind \"$root\" \"$root\"
     mount -t proc proc \"$root/proc\"
     mount --rbind /dev \"$root/dev\"
@@ -97,6 +98,7 @@ $sudo xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
   app="$(pgrep -P "$session" -x tallyra || true)"
   if [ -n "$app" ]; then kill "$app"; else status=1; echo "tallyra is not running" >&2; fi
   wait "$session" 2>/dev/null || true
+  kill -KILL -- "-$session" 2>/dev/null || true
   exit $status
 ' check "$root" "$shot" || { cat "$root/tmp/tallyra-output" >&2; exit 1; }
 echo "Screenshot of the installed program: $shot"

@@ -16,7 +16,7 @@ shot="$(realpath -m "${1:-tallyra-screenshot.png}")"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" \
-  xvfb-run -a -s "-screen 0 1600x1200x24" dbus-run-session -- bash -c '
+  scripts/in-session.sh bash -c '
     build/src/tallyra 2>"$2" &
     host=$!
     for _ in $(seq 1 60); do

@@ -10,8 +10,7 @@ target_link_libraries(menu_gtk_test PRIVATE tallyra_menu tallyra_shell_gtk tally
                                             GTest::gtest_main)
 tallyra_warnings(menu_gtk_test)
 add_test(NAME menu_gtk_test
-         COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session --
-                 $<TARGET_FILE:menu_gtk_test>)
+         COMMAND ${TALLYRA_IN_SESSION} --screen 1280x1024x24 $<TARGET_FILE:menu_gtk_test>)
 set_tests_properties(menu_gtk_test PROPERTIES LABELS gtk TIMEOUT 180)
 
 # The real program under Xvfb with its own session bus, driven from outside as the desktop

@@ -3,7 +3,8 @@
 // running one manual check against a local feed and showing its box, and standard items acting
 // without starting a check. Leaves screenshots of the window and its menu bar in the artefacts.
 //
-// Run inside `xvfb-run -a dbus-run-session -- ...`; the program inherits both.
+// Run through scripts/in-session.sh (a virtual display and a session bus); the program inherits
+// both.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
