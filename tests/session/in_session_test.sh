@@ -41,7 +41,8 @@ if [ ! -s "$scratch/straggler.pid" ]; then
   fail=1
 else
   pid="$(cat "$scratch/straggler.pid")"
-  if kill -0 "$pid" 2>/dev/null && ! grep -q zombie <(ps -o stat= -p "$pid" | sed 's/^Z.*/zombie/'); then
+  state="$(ps -o stat= -p "$pid" || true)"
+  if [ -n "$state" ] && [ "${state:0:1}" != "Z" ]; then  # a zombie has ended
     echo "FAIL: the service started on the bus outlived the runner (pid $pid)"
     kill -KILL "$pid" 2>/dev/null || true
     fail=1
